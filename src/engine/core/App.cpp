@@ -1,0 +1,209 @@
+#include "engine/core/App.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+// At most this many physics steps per frame; a long stall does not snowball.
+constexpr int kMaxFixedStepsPerFrame = 17;
+
+template <class Call>
+void Guarded(const Call& call) {
+  try {
+    call();
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
+}
+
+}  // namespace
+
+App::App() {
+  if (current_) throw std::logic_error("only one engine::App may exist at a time");
+  current_ = this;
+  Time::Reset();
+  Input::Reset();
+}
+
+App::~App() {
+  const auto roots = roots_;
+  for (const auto& root : roots) DestroyObjectNow(root.get());
+  graveyard_.clear();
+  routineGraveyard_.clear();
+  scheduler_.Clear();
+  TaskFrames::DestroyAll();
+  modules_.clear();
+  current_ = nullptr;
+}
+
+App& App::Get() {
+  if (!current_) throw std::logic_error("no engine::App is running");
+  return *current_;
+}
+
+void App::AddModule(std::unique_ptr<AppModule> module) { modules_.push_back(std::move(module)); }
+
+void App::Frame(double realDelta) {
+  Time::Advance(realDelta);
+  Input::NewFrame();
+  RunStarts();
+  RunFixedSteps();
+  for (const auto& module : modules_) Guarded([&] { module->BeforeUpdate(); });
+  ForEachUpdating([](Component& component) { component.Update(); });
+  scheduler_.ResumeFrameWaits();
+  ForEachUpdating([](Component& component) { component.LateUpdate(); });
+  RunPendingDestroys();
+  for (const auto& module : modules_) Guarded([&] { module->Render(); });
+  scheduler_.ResumeEndOfFrame();
+  graveyard_.clear();
+  routineGraveyard_.clear();
+}
+
+void App::RunStarts() {
+  while (!starting_.empty()) {
+    startingNow_.swap(starting_);
+    std::stable_sort(startingNow_.begin(), startingNow_.end(), [](Component* a, Component* b) {
+      return a->ExecutionOrder() < b->ExecutionOrder();
+    });
+    for (size_t i = 0; i < startingNow_.size(); ++i) {
+      Component* component = startingNow_[i];
+      if (component) Guarded([component] { component->RunStart(); });
+    }
+    startingNow_.clear();
+  }
+}
+
+void App::RunFixedSteps() {
+  fixedAccumulator_ += Time::deltaTime();
+  int steps = 0;
+  while (fixedAccumulator_ >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= Time::fixedDeltaTime;
+    ++steps;
+    Time::AdvanceFixed();
+    ForEachUpdating([](Component& component) { component.FixedUpdate(); });
+    for (const auto& module : modules_) Guarded([&] { module->FixedStep(); });
+    scheduler_.ResumeFixedStep();
+  }
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
+}
+
+void App::SortUpdating() {
+  if (updatingHasGaps_) {
+    std::erase(updating_, nullptr);
+    updatingHasGaps_ = false;
+  }
+  if (joining_.empty()) return;
+  updating_.insert(updating_.end(), joining_.begin(), joining_.end());
+  joining_.clear();
+  std::sort(updating_.begin(), updating_.end(), [](Component* a, Component* b) {
+    const int orderA = a->ExecutionOrder();
+    const int orderB = b->ExecutionOrder();
+    return orderA != orderB ? orderA < orderB : a->instanceId() < b->instanceId();
+  });
+}
+
+template <class Callback>
+void App::ForEachUpdating(const Callback& callback) {
+  SortUpdating();
+  // Components enabled meanwhile join the list at the next pass; removed ones leave a gap.
+  for (size_t i = 0; i < updating_.size(); ++i) {
+    Component* component = updating_[i];
+    if (component && component->started_ && component->isActiveAndEnabled()) {
+      Guarded([&] { callback(*component); });
+    }
+  }
+}
+
+void App::Register(Component* component) { joining_.push_back(component); }
+
+void App::Unregister(Component* component) {
+  if (std::erase(joining_, component) > 0) return;
+  auto found = std::find(updating_.begin(), updating_.end(), component);
+  if (found != updating_.end()) {
+    *found = nullptr;
+    updatingHasGaps_ = true;
+  }
+  std::replace(starting_.begin(), starting_.end(), component, static_cast<Component*>(nullptr));
+  std::replace(startingNow_.begin(), startingNow_.end(), component,
+               static_cast<Component*>(nullptr));
+}
+
+void App::QueueStart(Component* component) { starting_.push_back(component); }
+
+void App::DontDestroyOnLoad(GameObject* object) {
+  GameObject* root = object->transform()->root()->gameObject();
+  keptRoots_.push_back(std::static_pointer_cast<GameObject>(root->shared_from_this()));
+}
+
+void App::ClearScene() {
+  std::erase_if(keptRoots_, [](const auto& kept) { return kept.expired(); });
+  const auto roots = roots_;
+  for (const auto& root : roots) {
+    const bool kept = std::any_of(keptRoots_.begin(), keptRoots_.end(),
+                                  [&](const auto& entry) { return entry.lock() == root; });
+    if (!kept) DestroyObjectNow(root.get());
+  }
+}
+
+void App::Destroy(Object* target, float delay) {
+  if (!target || target->destroyed()) return;
+  pendingDestroys_.push_back({target->weak_from_this(), Time::time() + std::max(0.0f, delay)});
+}
+
+void App::DestroyImmediate(Object* target) {
+  if (!target || target->destroyed()) return;
+  if (auto* object = dynamic_cast<GameObject*>(target)) {
+    DestroyObjectNow(object);
+  } else if (dynamic_cast<Transform*>(target)) {
+    Log::Error("Destroying a transform is not allowed; destroy its game object instead");
+  } else if (auto* component = dynamic_cast<Component*>(target)) {
+    DestroyComponentNow(component);
+  }
+}
+
+void App::RunPendingDestroys() {
+  if (pendingDestroys_.empty()) return;
+  const double now = Time::time();
+  auto due = std::partition(pendingDestroys_.begin(), pendingDestroys_.end(),
+                            [now](const PendingDestroy& entry) { return entry.dueTime > now; });
+  std::vector<PendingDestroy> destroying(std::make_move_iterator(due),
+                                         std::make_move_iterator(pendingDestroys_.end()));
+  pendingDestroys_.erase(due, pendingDestroys_.end());
+  for (const auto& entry : destroying) {
+    if (auto target = entry.target.lock()) DestroyImmediate(target.get());
+  }
+}
+
+void App::DestroyObjectNow(GameObject* object) {
+  if (object->destroyed()) return;
+  if (object->activeInHierarchy_) {
+    object->activeInHierarchy_ = false;
+    object->Deactivate();
+  }
+  DisposeSubtree(*object);
+  auto self = std::static_pointer_cast<GameObject>(object->shared_from_this());
+  std::erase(object->transform_->Siblings(), self);
+  object->transform_->parent_ = nullptr;
+  Bury(std::move(self));
+}
+
+void App::DisposeSubtree(GameObject& object) {
+  for (size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->Dispose();
+  object.MarkDestroyed();
+  for (const auto& child : object.transform_->children_) DisposeSubtree(*child);
+}
+
+void App::DestroyComponentNow(Component* component) {
+  component->Dispose();
+  if (GameObject* owner = component->gameObject()) owner->RemoveComponent(component);
+}
+
+}  // namespace engine

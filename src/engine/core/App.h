@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/AppModule.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+// The running engine: the scene's roots, the frame loop and its registries. One exists at a
+// time; tests make a fresh one per case.
+class App {
+ public:
+  App();
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App& Get();
+  static bool Exists() { return current_ != nullptr; }
+
+  // One frame: time, Start, fixed steps, Update, waits, LateUpdate, destroys, render.
+  void Frame(double realDelta);
+
+  Scheduler& scheduler() { return scheduler_; }
+  void AddModule(std::unique_ptr<AppModule> module);
+
+  const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+  // Keeps a root object (and so its subtree) when another scene loads.
+  void DontDestroyOnLoad(GameObject* object);
+  // Destroys every root not kept with DontDestroyOnLoad (before another scene is built).
+  void ClearScene();
+
+  // Removes the target at the end of this frame, or after `delay` seconds of game time.
+  void Destroy(Object* target, float delay = 0);
+  // Removes the target now: OnDisable, OnDestroy, and it reads null from then on.
+  void DestroyImmediate(Object* target);
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+
+  // Asks the loop to end after this frame.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Calls `callback` on every component of every object, active ones only unless told.
+  template <class Callback>
+  void ForEachComponent(const Callback& callback, bool includeInactive = false) const;
+
+  size_t updatingComponentCount() const { return updating_.size(); }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  friend class Transform;
+
+  struct PendingDestroy {
+    std::weak_ptr<Object> target;
+    double dueTime;
+  };
+
+  void Register(Component* component);
+  void Unregister(Component* component);
+  void QueueStart(Component* component);
+  // Holds what was destroyed this frame until the frame ends, so no callee vanishes mid-call.
+  void Bury(std::shared_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
+  void BuryRoutine(Routine routine) { routineGraveyard_.push_back(std::move(routine)); }
+
+  void RunStarts();
+  void RunFixedSteps();
+  void SortUpdating();
+  template <class Callback>
+  void ForEachUpdating(const Callback& callback);
+  void RunPendingDestroys();
+  void DestroyObjectNow(GameObject* object);
+  // OnDestroy on every component below and including `object`; all read null after.
+  void DisposeSubtree(GameObject& object);
+  void DestroyComponentNow(Component* component);
+
+  static inline App* current_ = nullptr;
+
+  std::vector<std::shared_ptr<GameObject>> roots_;
+  std::vector<std::weak_ptr<GameObject>> keptRoots_;
+  std::vector<Component*> updating_;
+  std::vector<Component*> joining_;
+  bool updatingHasGaps_ = false;
+  std::vector<Component*> starting_;
+  std::vector<Component*> startingNow_;
+  std::vector<PendingDestroy> pendingDestroys_;
+  std::vector<std::shared_ptr<Object>> graveyard_;
+  std::vector<Routine> routineGraveyard_;
+  std::vector<std::unique_ptr<AppModule>> modules_;
+  Scheduler scheduler_;
+  double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
+};
+
+template <class Callback>
+void App::ForEachComponent(const Callback& callback, bool includeInactive) const {
+  const auto roots = roots_;
+  for (const auto& root : roots) {
+    root->VisitTree(includeInactive, [&](const GameObject& object) {
+      const auto components = object.components();
+      for (const auto& component : components) {
+        if (!component->destroyed()) callback(*component);
+      }
+      return false;
+    });
+  }
+}
+
+template <class T>
+T* App::FindObjectOfType(bool includeInactive) const {
+  for (const auto& root : roots_) {
+    if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+// Shortcuts for App::Get().Destroy and DestroyImmediate.
+inline void Destroy(Object* target, float delay = 0) { App::Get().Destroy(target, delay); }
+inline void DestroyImmediate(Object* target) { App::Get().DestroyImmediate(target); }
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Position, rotation and scale of an object relative to its parent, and its place among its
+// siblings. The transform owns its children objects; the app owns the roots.
+class Transform : public Component {
+ public:
+  Transform() : Component(false) {}
+
+  Transform* parent() const { return parent_; }
+  // Moves the object under `parent` (null: to the roots) as its last child. With
+  // worldPositionStays the world position, rotation and scale are kept.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root();
+
+  size_t childCount() const { return children_.size(); }
+  Transform* GetChild(size_t index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // Finds a descendant by a path of child names ("Panel/Button"), inactive ones included.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* ancestor) const;
+
+  const glm::vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const glm::vec3& position);
+  const glm::quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const glm::quat& rotation);
+  const glm::vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const glm::vec3& scale);
+  // Degrees, applied as Z, then X, then Y.
+  glm::vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+
+  glm::vec3 position() const;
+  void SetPosition(const glm::vec3& position);
+  glm::quat rotation() const;
+  void SetRotation(const glm::quat& rotation);
+  glm::vec3 eulerAngles() const;
+  glm::vec3 lossyScale() const;
+
+  glm::mat4 localMatrix() const;
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  glm::vec3 TransformPoint(const glm::vec3& point) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
+  glm::vec3 TransformDirection(const glm::vec3& direction) const;
+  glm::vec3 forward() const { return TransformDirection({0, 0, 1}); }
+  glm::vec3 right() const { return TransformDirection({1, 0, 0}); }
+  glm::vec3 up() const { return TransformDirection({0, 1, 0}); }
+
+ private:
+  friend class GameObject;
+  friend class App;
+
+  std::vector<std::shared_ptr<GameObject>>& Siblings() const;
+
+  Transform* parent_ = nullptr;
+  std::vector<std::shared_ptr<GameObject>> children_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+
+// A fresh engine per test on a virtual clock at 60 frames per second, with the log captured.
+class EngineTest : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  void SetUp() override {
+    engine::Log::Reset();
+    engine::Log::SetEcho(false);
+    engine::Log::AddListener([this](engine::LogLevel level, const std::string& message,
+                                    const std::string& /*trace*/) {
+      logs.push_back({level, message});
+    });
+    app = std::make_unique<engine::App>();
+  }
+
+  void TearDown() override {
+    app.reset();
+    engine::Log::Reset();
+  }
+
+  void Step(int frames = 1, double delta = kFrame) {
+    for (int i = 0; i < frames; ++i) app->Frame(delta);
+  }
+
+  bool Logged(const std::string& text) const {
+    return std::any_of(logs.begin(), logs.end(),
+                       [&](const auto& line) { return line.message.find(text) != std::string::npos; });
+  }
+
+  size_t LoggedAt(engine::LogLevel level) const {
+    return std::count_if(logs.begin(), logs.end(),
+                         [&](const auto& line) { return line.level == level; });
+  }
+
+  struct Line {
+    engine::LogLevel level;
+    std::string message;
+  };
+  std::vector<Line> logs;
+  std::unique_ptr<engine::App> app;
+};
