@@ -40,12 +40,19 @@ concept FieldRecord = requires(T& record, FieldReader& reader, FieldWriter& writ
 
 namespace detail {
 
+template <class T>
+concept Integer = std::integral<T> && !std::same_as<T, bool>;
+
+template <class T>
+concept Enum = std::is_enum_v<T>;
+
 // Reads object[name] into member when the object has that name.
 template <class T>
 void ReadMember(const nlohmann::ordered_json& object, std::string_view name, T& member,
                 FieldReadContext& context) {
   const auto found = object.find(name);
-  if (found != object.end()) FieldCodec<T>::Read(*found, member, context);
+  if (found != object.end())
+    FieldCodec<T>::Read(*found, member, context);
 }
 
 }  // namespace detail
@@ -53,14 +60,14 @@ void ReadMember(const nlohmann::ordered_json& object, std::string_view name, T& 
 template <>
 struct FieldCodec<bool> {
   static void Read(const nlohmann::ordered_json& value, bool& member, FieldReadContext&) {
-    if (value.is_boolean()) member = value.get<bool>();
+    if (value.is_boolean())
+      member = value.get<bool>();
   }
   static void Write(nlohmann::ordered_json& value, const bool& member) { value = member; }
 };
 
 // Integers. JSON floats are truncated; values outside T's range leave the member as it was.
-template <class T>
-  requires std::integral<T> && (!std::same_as<T, bool>)
+template <detail::Integer T>
 struct FieldCodec<T> {
   static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext&) {
     if (value.is_number_unsigned()) {
@@ -87,7 +94,8 @@ struct FieldCodec<T> {
 
   template <class Source>
   static void AssignInRange(Source source, T& member) {
-    if (std::in_range<Standard>(source)) member = static_cast<T>(source);
+    if (std::in_range<Standard>(source))
+      member = static_cast<T>(source);
   }
 
   static void AssignTruncated(double source, T& member) {
@@ -101,14 +109,14 @@ struct FieldCodec<T> {
 template <std::floating_point T>
 struct FieldCodec<T> {
   static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext&) {
-    if (value.is_number()) member = value.get<T>();
+    if (value.is_number())
+      member = value.get<T>();
   }
   static void Write(nlohmann::ordered_json& value, const T& member) { value = member; }
 };
 
 // Enums, as their underlying integer.
-template <class T>
-  requires std::is_enum_v<T>
+template <detail::Enum T>
 struct FieldCodec<T> {
   using Underlying = std::underlying_type_t<T>;
 
@@ -125,7 +133,8 @@ struct FieldCodec<T> {
 template <>
 struct FieldCodec<std::string> {
   static void Read(const nlohmann::ordered_json& value, std::string& member, FieldReadContext&) {
-    if (value.is_string()) member = value.get<std::string>();
+    if (value.is_string())
+      member = value.get<std::string>();
   }
   static void Write(nlohmann::ordered_json& value, const std::string& member) { value = member; }
 };
@@ -149,7 +158,8 @@ struct FieldCodec<glm::vec<L, T, Q>> {
 
   static void Read(const nlohmann::ordered_json& value, glm::vec<L, T, Q>& member,
                    FieldReadContext& context) {
-    if (!value.is_object()) return;
+    if (!value.is_object())
+      return;
     for (glm::length_t axis = 0; axis < L; ++axis) {
       detail::ReadMember(value, kAxes[axis], member[axis], context);
     }
@@ -167,7 +177,8 @@ template <class T, glm::qualifier Q>
 struct FieldCodec<glm::qua<T, Q>> {
   static void Read(const nlohmann::ordered_json& value, glm::qua<T, Q>& member,
                    FieldReadContext& context) {
-    if (!value.is_object()) return;
+    if (!value.is_object())
+      return;
     detail::ReadMember(value, "x", member.x, context);
     detail::ReadMember(value, "y", member.y, context);
     detail::ReadMember(value, "z", member.z, context);
@@ -188,7 +199,8 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const nlohmann::ordered_json& value, std::vector<T>& member,
                    FieldReadContext& context) {
-    if (!value.is_array()) return;
+    if (!value.is_array())
+      return;
     std::vector<T> elements;
     elements.reserve(value.size());
     for (const auto& item : value) {
@@ -200,7 +212,8 @@ struct FieldCodec<std::vector<T>> {
   }
   static void Write(nlohmann::ordered_json& value, const std::vector<T>& member) {
     value = nlohmann::ordered_json::array();
-    for (const T& element : member) FieldCodec<T>::Write(value.emplace_back(), element);
+    for (const T& element : member)
+      FieldCodec<T>::Write(value.emplace_back(), element);
   }
 };
 

@@ -22,6 +22,10 @@ class GameObject : public Object {
   static GameObject* CreateUI(std::string name = "GameObject", Transform* parent = nullptr);
   // An object that is not alive yet: no callbacks run until Awaken (prefab building).
   static std::shared_ptr<GameObject> CreateDormant(std::string name, bool ui);
+  // Places a dormant tree under `parent` (null: at the roots); Awaken brings it to life.
+  static GameObject* AttachDormant(std::shared_ptr<GameObject> object, Transform* parent) {
+    return Attach(std::move(object), parent);
+  }
 
   Transform* transform() const { return transform_; }
 

@@ -123,7 +123,9 @@ struct TaggedList {
   }
 };
 
-std::string DefaultText() { return JsonUtility::ToJson(Record{}); }
+std::string DefaultText() {
+  return JsonUtility::ToJson(Record{});
+}
 
 }  // namespace
 
@@ -133,11 +135,10 @@ struct engine::FieldCodec<Tag> {
 
   static void Read(const nlohmann::ordered_json& value, Tag& member, FieldReadContext& context) {
     lastContext = &context;
-    if (value.is_string()) member.name = value.get<std::string>().substr(1);
+    if (value.is_string())
+      member.name = value.get<std::string>().substr(1);
   }
-  static void Write(nlohmann::ordered_json& value, const Tag& member) {
-    value = "#" + member.name;
-  }
+  static void Write(nlohmann::ordered_json& value, const Tag& member) { value = "#" + member.name; }
 };
 
 namespace {
@@ -173,10 +174,9 @@ TEST(JsonUtilityTest, PrettyOutputIsIndented) {
 }
 
 TEST(JsonUtilityTest, IntegerExtremesRoundTrip) {
-  const Limits limits{std::numeric_limits<std::int8_t>::min(),
-                      std::numeric_limits<std::uint16_t>::max(),
-                      std::numeric_limits<std::int64_t>::min(),
-                      std::numeric_limits<std::uint64_t>::max(), 'z'};
+  const Limits limits{
+      std::numeric_limits<std::int8_t>::min(), std::numeric_limits<std::uint16_t>::max(),
+      std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(), 'z'};
   const auto read = JsonUtility::FromJson<Limits>(JsonUtility::ToJson(limits));
   EXPECT_EQ(read.tiny, limits.tiny);
   EXPECT_EQ(read.small, limits.small);
@@ -233,10 +233,10 @@ TEST(JsonUtilityTest, NestedRecordsAndVectorsOfRecords) {
 
 TEST(JsonUtilityTest, WrongTypedMembersKeepDefaults) {
   const char* const cases[] = {
-      R"({"version":"2"})",     R"({"count":"many"})",     R"({"count":true})",
-      R"({"count":null})",      R"({"title":5})",          R"({"items":{"id":"coin"}})",
-      R"({"at":[1,2,3]})",      R"({"at":{"x":"1"}})",     R"({"kind":"C"})",
-      R"({"enabled":1})",       R"({"ratio":"0.25"})",     R"({"rotation":null})",
+      R"({"version":"2"})",      R"({"count":"many"})", R"({"count":true})",
+      R"({"count":null})",       R"({"title":5})",      R"({"items":{"id":"coin"}})",
+      R"({"at":[1,2,3]})",       R"({"at":{"x":"1"}})", R"({"kind":"C"})",
+      R"({"enabled":1})",        R"({"ratio":"0.25"})", R"({"rotation":null})",
       R"({"size":{"y":false}})", R"({"scores":"1,2"})",
   };
   for (const char* text : cases) {
@@ -252,10 +252,10 @@ TEST(JsonUtilityTest, NumbersConvertBetweenIntegerAndFloat) {
     float speed;
   };
   const Case cases[] = {
-      {R"({"count":2.9})", 2, 9, 0.5f},   {R"({"count":-2.9})", -2, 9, 0.5f},
-      {R"({"speed":3})", 7, 9, 3.0f},     {R"({"level":255})", 7, 255, 0.5f},
-      {R"({"level":256})", 7, 9, 0.5f},   {R"({"level":-1})", 7, 9, 0.5f},
-      {R"({"count":1e30})", 7, 9, 0.5f},  {R"({"count":4294967296})", 7, 9, 0.5f},
+      {R"({"count":2.9})", 2, 9, 0.5f},     {R"({"count":-2.9})", -2, 9, 0.5f},
+      {R"({"speed":3})", 7, 9, 3.0f},       {R"({"level":255})", 7, 255, 0.5f},
+      {R"({"level":256})", 7, 9, 0.5f},     {R"({"level":-1})", 7, 9, 0.5f},
+      {R"({"count":1e30})", 7, 9, 0.5f},    {R"({"count":4294967296})", 7, 9, 0.5f},
       {R"({"level":1.5e300})", 7, 9, 0.5f},
   };
   for (const Case& c : cases) {
@@ -267,8 +267,8 @@ TEST(JsonUtilityTest, NumbersConvertBetweenIntegerAndFloat) {
 }
 
 TEST(JsonUtilityTest, TextThatIsNotAJsonObjectThrows) {
-  const char* const cases[] = {"", "{", R"({"count":})", "{} trailing", "[1,2]",
-                               "42", "null", R"("text")"};
+  const char* const cases[] = {"",      "{",  R"({"count":})", "{} trailing",
+                               "[1,2]", "42", "null",          R"("text")"};
   for (const char* text : cases) {
     EXPECT_THROW(JsonUtility::FromJson<Record>(text), JsonError) << text;
   }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// Something loaded from the asset folder by its catalogue path ("States/State_Main").
+class Asset : public Object {
+ public:
+  const std::string& path() const { return path_; }
+
+ private:
+  friend class Resources;
+  std::string path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,187 @@
+#include "engine/assets/PrefabInstantiator.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ReferenceResolver.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+// Nesting deeper than this is taken for a prefab that contains itself.
+constexpr int kMaxNesting = 32;
+
+struct TransformFields {
+  glm::vec3 position{0.0f};
+  glm::vec3 rotation{0.0f};
+  glm::vec3 scale{1.0f};
+
+  template <class F>
+  void Fields(F& f) {
+    f("position", position);
+    f("rotation", rotation);
+    f("scale", scale);
+  }
+};
+
+struct RectFields : TransformFields {
+  glm::vec2 anchorMin{0.5f};
+  glm::vec2 anchorMax{0.5f};
+  glm::vec2 pivot{0.5f};
+  glm::vec2 anchoredPosition{0.0f};
+  glm::vec2 sizeDelta{100.0f};
+
+  template <class F>
+  void Fields(F& f) {
+    TransformFields::Fields(f);
+    f("anchorMin", anchorMin);
+    f("anchorMax", anchorMax);
+    f("pivot", pivot);
+    f("anchoredPosition", anchoredPosition);
+    f("sizeDelta", sizeDelta);
+  }
+};
+
+void ApplyTransform(Transform& transform, const TransformFields& fields) {
+  transform.SetLocalPosition(fields.position);
+  transform.SetLocalEulerAngles(fields.rotation);
+  transform.SetLocalScale(fields.scale);
+}
+
+class RootResolver : public ReferenceResolver {
+ public:
+  explicit RootResolver(GameObject* root) : root_(root) {}
+  GameObject* Find(std::string_view path) const override {
+    if (path.empty() || path.front() != '#') return nullptr;
+    path.remove_prefix(1);
+    if (path.starts_with('/')) path.remove_prefix(1);
+    Transform* found = root_->transform()->Find(path);
+    return found ? found->gameObject() : nullptr;
+  }
+
+ private:
+  GameObject* root_;
+};
+
+}  // namespace
+
+GameObject* PrefabInstantiator::Instantiate(const Prefab& prefab, Transform* parent) {
+  PrefabInstantiator builder(prefab.path());
+  std::shared_ptr<GameObject> root = builder.Build(prefab.root(), nullptr, 0);
+  if (!root) return nullptr;
+  builder.ReadAllFields();
+  GameObject* object = GameObject::AttachDormant(std::move(root), parent);
+  object->Awaken();
+  return object;
+}
+
+std::shared_ptr<GameObject> PrefabInstantiator::Build(const nlohmann::ordered_json& node,
+                                                      GameObject* prefabRoot, int depth) {
+  if (!node.is_object()) {
+    Log::Error("Prefab " + source_ + ": an object node is not a JSON object");
+    return nullptr;
+  }
+  if (node.contains("prefab")) return BuildNested(node, prefabRoot, depth);
+  auto object = GameObject::CreateDormant(node.value("name", std::string("GameObject")),
+                                          node.contains("rect"));
+  GameObject* root = prefabRoot ? prefabRoot : object.get();
+  ApplyObjectSettings(*object, node);
+  AddComponents(*object, node, root);
+  AddChildren(*object, node, root, depth);
+  return object;
+}
+
+std::shared_ptr<GameObject> PrefabInstantiator::BuildNested(const nlohmann::ordered_json& node,
+                                                            GameObject* prefabRoot, int depth) {
+  const std::string path = node.value("prefab", std::string());
+  if (depth >= kMaxNesting) {
+    Log::Error("Prefab " + source_ + ": nesting too deep at " + path);
+    return nullptr;
+  }
+  auto nested = Resources::Load<Prefab>(path);
+  if (!nested) {
+    Log::Error("Prefab " + source_ + ": nested prefab not found: " + path);
+    return nullptr;
+  }
+  nested_.push_back(nested);
+  auto object = Build(nested->root(), nullptr, depth + 1);
+  if (!object) return nullptr;
+  if (node.contains("name")) object->SetName(node["name"].get<std::string>());
+  // What the instance adds refers to the enclosing prefab's objects.
+  GameObject* root = prefabRoot ? prefabRoot : object.get();
+  ApplyObjectSettings(*object, node);
+  AddComponents(*object, node, root);
+  AddChildren(*object, node, root, depth);
+  return object;
+}
+
+void PrefabInstantiator::ApplyObjectSettings(GameObject& object,
+                                             const nlohmann::ordered_json& node) {
+  if (auto active = node.find("active"); active != node.end() && active->is_boolean()) {
+    object.SetActive(active->get<bool>());
+  }
+  if (auto layer = node.find("layer"); layer != node.end() && layer->is_number_integer()) {
+    object.SetLayer(layer->get<int>());
+  }
+  FieldReadContext context;
+  if (auto* rect = dynamic_cast<RectTransform*>(object.transform()); rect && node.contains("rect")) {
+    RectFields fields;
+    FieldCodec<RectFields>::Read(node["rect"], fields, context);
+    ApplyTransform(*rect, fields);
+    rect->anchorMin = fields.anchorMin;
+    rect->anchorMax = fields.anchorMax;
+    rect->pivot = fields.pivot;
+    rect->anchoredPosition = fields.anchoredPosition;
+    rect->sizeDelta = fields.sizeDelta;
+  } else if (node.contains("transform")) {
+    TransformFields fields;
+    FieldCodec<TransformFields>::Read(node["transform"], fields, context);
+    ApplyTransform(*object.transform(), fields);
+  }
+}
+
+void PrefabInstantiator::AddComponents(GameObject& object, const nlohmann::ordered_json& node,
+                                       GameObject* prefabRoot) {
+  auto components = node.find("components");
+  if (components == node.end() || !components->is_array()) return;
+  for (const auto& fields : *components) {
+    const std::string type = fields.is_object() ? fields.value("type", std::string()) : "";
+    const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type);
+    if (!entry) {
+      Log::Error("Prefab " + source_ + ": unknown component type '" + type + "' on " +
+                 object.name());
+      continue;
+    }
+    Component* component = object.AddComponent(entry->create());
+    pending_.push_back({component, &fields, prefabRoot});
+  }
+}
+
+void PrefabInstantiator::AddChildren(GameObject& object, const nlohmann::ordered_json& node,
+                                     GameObject* prefabRoot, int depth) {
+  auto children = node.find("children");
+  if (children == node.end() || !children->is_array()) return;
+  for (const auto& childNode : *children) {
+    if (auto child = Build(childNode, prefabRoot, depth)) {
+      GameObject::AttachDormant(std::move(child), object.transform());
+    }
+  }
+}
+
+void PrefabInstantiator::ReadAllFields() {
+  for (const PendingFields& entry : pending_) {
+    RootResolver resolver(entry.prefabRoot);
+    FieldReadContext context{&resolver};
+    const auto* registered = ComponentRegistry::Find(entry.fields->value("type", std::string()));
+    registered->readFields(*entry.component, *entry.fields, context);
+  }
+}
+
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent) {
+  return prefab ? PrefabInstantiator::Instantiate(*prefab, parent) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Prefab.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// Builds live object trees from prefabs: objects and components first, then every field with
+// its references resolved, then Awake and OnEnable as the tree comes alive under its parent.
+class PrefabInstantiator {
+ public:
+  // The new root object, or null when the prefab is missing or malformed.
+  static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+
+ private:
+  struct PendingFields {
+    Component* component;
+    const nlohmann::ordered_json* fields;
+    GameObject* prefabRoot;
+  };
+
+  explicit PrefabInstantiator(std::string source) : source_(std::move(source)) {}
+
+  // A dormant object for `node`; nested prefab instances are expanded in place.
+  std::shared_ptr<GameObject> Build(const nlohmann::ordered_json& node, GameObject* prefabRoot,
+                                    int depth);
+  std::shared_ptr<GameObject> BuildNested(const nlohmann::ordered_json& node,
+                                          GameObject* prefabRoot, int depth);
+  void AddComponents(GameObject& object, const nlohmann::ordered_json& node,
+                     GameObject* prefabRoot);
+  void AddChildren(GameObject& object, const nlohmann::ordered_json& node, GameObject* prefabRoot,
+                   int depth);
+  static void ApplyObjectSettings(GameObject& object, const nlohmann::ordered_json& node);
+  void ReadAllFields();
+
+  std::string source_;
+  std::vector<PendingFields> pending_;
+  // Nested prefabs stay loaded while their JSON is being read.
+  std::vector<std::shared_ptr<Prefab>> nested_;
+};
+
+// Shortcut for PrefabInstantiator::Instantiate.
+GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent = nullptr);
+
+}  // namespace engine

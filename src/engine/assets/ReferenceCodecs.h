@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/ReferenceResolver.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// A reference to an object or component of the same prefab, stored as "#path/from/root".
+// Not written: references are authored in prefabs, never saved.
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static void Read(const nlohmann::ordered_json& value, Ref<T>& member,
+                   FieldReadContext& context) {
+    if (!value.is_string() || !context.resolver) return;
+    GameObject* object = context.resolver->Find(value.get<std::string>());
+    if (!object) return;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      member = object;
+    } else {
+      member = object->GetComponent<T>();
+    }
+  }
+  static void Write(nlohmann::ordered_json& value, const Ref<T>&) { value = nullptr; }
+};
+
+// An asset, stored as its catalogue path and loaded through Resources.
+template <class T>
+  requires std::is_base_of_v<Asset, T>
+struct FieldCodec<std::shared_ptr<T>> {
+  static void Read(const nlohmann::ordered_json& value, std::shared_ptr<T>& member,
+                   FieldReadContext&) {
+    if (value.is_string()) member = Resources::Load<T>(value.get<std::string>());
+  }
+  static void Write(nlohmann::ordered_json& value, const std::shared_ptr<T>& member) {
+    value = member ? nlohmann::ordered_json(member->path()) : nlohmann::ordered_json();
+  }
+};
+
+}  // namespace engine

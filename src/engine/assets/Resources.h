@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+// Loads assets from the asset folder by path without extension, and keeps each loaded asset
+// until nothing else uses it and UnloadUnusedAssets runs.
+class Resources {
+ public:
+  static void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+  static const std::filesystem::path& root() { return root_; }
+
+  // The asset at `path` ("States/State_Main"), or null when there is none or it cannot load.
+  template <class T>
+  static std::shared_ptr<T> Load(std::string_view path);
+
+  // Forgets every cached asset that nothing else holds.
+  static void UnloadUnusedAssets();
+  static size_t cachedCount() { return cache_.size(); }
+
+ private:
+  // The file of `path` with `extension`, or empty when there is none.
+  static std::filesystem::path Locate(std::string_view path, std::string_view extension);
+
+  static inline std::filesystem::path root_ = ORO_ASSETS_DIR;
+  static inline std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache_;
+};
+
+template <class T>
+std::shared_ptr<T> Resources::Load(std::string_view path) {
+  std::string key = std::string(typeid(T).name()) + ':' + std::string(path);
+  if (auto cached = cache_.find(key); cached != cache_.end()) {
+    return std::static_pointer_cast<T>(cached->second);
+  }
+  std::filesystem::path file;
+  for (std::string_view extension : T::kExtensions) {
+    file = Locate(path, extension);
+    if (!file.empty()) break;
+  }
+  if (file.empty()) return nullptr;
+  std::shared_ptr<T> asset = T::LoadFromFile(file);
+  if (!asset) return nullptr;
+  asset->path_ = std::string(path);
+  asset->SetName(std::filesystem::path(path).filename().string());
+  cache_.emplace(std::move(key), asset);
+  return asset;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/platform/Application.h"
+
+#include <cstdlib>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+
+namespace engine {
+
+namespace {
+
+std::filesystem::path HomeFolder(const char* xdgVariable, const char* fallback) {
+  if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg) return xdg;
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home && *home ? home : ".") / fallback;
+}
+
+}  // namespace
+
+std::string Application::version() { return ORO_VERSION; }
+
+std::filesystem::path Application::DefaultDataPath() {
+  return HomeFolder("XDG_DATA_HOME", ".local/share") / companyName / productName;
+}
+
+std::filesystem::path Application::DefaultCachePath() {
+  return HomeFolder("XDG_CACHE_HOME", ".cache") / companyName / productName;
+}
+
+void Application::SetFolders(const std::filesystem::path& data, const std::filesystem::path& cache) {
+  std::error_code error;
+  std::filesystem::create_directories(data, error);
+  if (error) Log::Error("Cannot create the data folder " + data.string() + ": " + error.message());
+  std::filesystem::create_directories(cache, error);
+  dataPath_ = data;
+  cachePath_ = cache;
+  PlayerPrefs::Open(data);
+}
+
+void Application::Quit() { App::Get().Quit(); }
+
+void Application::SendPause(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  App::Get().ForEachComponent([paused](Component& component) {
+    component.OnApplicationPause(paused);
+  });
+  if (paused) PlayerPrefs::Save();
+}
+
+void Application::SendQuit() {
+  App::Get().ForEachComponent([](Component& component) { component.OnApplicationQuit(); });
+  PlayerPrefs::Save();
+}
+
+}  // namespace engine
