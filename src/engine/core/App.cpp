@@ -7,6 +7,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace engine {
 
@@ -63,6 +64,7 @@ void App::Frame(double realDelta) {
   RunPendingDestroys();
   for (const auto& module : modules_) Guarded([&] { module->Render(); });
   scheduler_.ResumeEndOfFrame();
+  PlayerPrefs::Save();
   graveyard_.clear();
   routineGraveyard_.clear();
 }

@@ -114,7 +114,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(State().mutex);
     if (State().echo) {
       std::fprintf(stdout, "%s%s\n", Prefix(level), text.c_str());
-      if (level != LogLevel::Info && !trace.empty()) std::fputs(trace.c_str(), stdout);
+      const bool severe = level == LogLevel::Error || level == LogLevel::Exception;
+      if (severe && !trace.empty()) std::fputs(trace.c_str(), stdout);
       std::fflush(stdout);
     }
     for (const auto& entry : State().listeners) listeners.push_back(entry.second);

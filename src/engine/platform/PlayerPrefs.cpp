@@ -84,11 +84,8 @@ void SetAside(const std::filesystem::path& file) {
 
 nlohmann::json Load(const std::filesystem::path& file) {
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) {
-    Log::Warning(
-        fmt::format("PlayerPrefs: no saved preferences at {}; starting empty", file.string()));
-    return nlohmann::json::object();
-  }
+  // A first launch has no preferences yet.
+  if (!std::filesystem::exists(file, error)) return nlohmann::json::object();
   const std::optional<std::string> text = AtomicFile::Read(file);
   nlohmann::json values = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
   if (values.is_object())

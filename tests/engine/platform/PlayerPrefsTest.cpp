@@ -123,12 +123,11 @@ TEST_F(PlayerPrefsTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
   }
 }
 
-TEST_F(PlayerPrefsTest, MissingFileWarnsAndStartsEmpty) {
+TEST_F(PlayerPrefsTest, MissingFileStartsEmptyWithoutComplaint) {
   PlayerPrefs::SetInt("memory", 1);
   PlayerPrefs::Open(folder_);
   EXPECT_FALSE(PlayerPrefs::HasKey("memory"));
-  ASSERT_EQ(warnings_.size(), 1u);
-  EXPECT_NE(warnings_[0].find(File().string()), std::string::npos) << warnings_[0];
+  EXPECT_TRUE(warnings_.empty());
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace engine {
+
+// The unqualified class name of a type ("State_Main" for State_Main, "Loader" for
+// Infrastructure::Loader), as screens and prefabs name it.
+std::string TypeName(const std::type_info& type);
+
+template <class T>
+std::string TypeName() {
+  return TypeName(typeid(T));
+}
+
+// The name of an object's dynamic type.
+template <class T>
+std::string TypeNameOf(const T& object) {
+  return TypeName(typeid(object));
+}
+
+}  // namespace engine

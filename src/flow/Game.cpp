@@ -1,0 +1,26 @@
+#include "flow/Game.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/App.h"
+#include "flow/Loader.h"
+#include "screens/State_Main.h"
+
+REGISTER_COMPONENT_AS(Brevon::Game, "Game");
+
+namespace Brevon {
+
+Game* Game::Instance() {
+  if (!instance_) instance_ = engine::App::Get().FindObjectOfType<Game>();
+  if (!instance_) instance_ = engine::GameObject::Create("Game")->AddComponent<Game>();
+  return instance_.get();
+}
+
+void Game::Awake() {
+  completionHandler_ = Infrastructure::Loader::OnLoadCompleted().Add(&Game::OnLoadCompleted);
+}
+
+void Game::OnDestroy() { Infrastructure::Loader::OnLoadCompleted().Remove(completionHandler_); }
+
+void Game::OnLoadCompleted() { GameManager::OpenState<State_Main>(false); }
+
+}  // namespace Brevon

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "flow/GameManager.h"
+
+namespace Brevon {
+
+// The game's bootstrap: the scene's screen manager, which opens the main state once the
+// start-up pipeline has completed.
+class Game : public GameManager {
+ public:
+  // The scene's Game, or a new object "Game" carrying one when the scene has none.
+  static Game* Instance();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  static void OnLoadCompleted();
+
+  static inline engine::Ref<Game> instance_;
+  int completionHandler_ = 0;
+};
+
+}  // namespace Brevon

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/Base.h"
+
+namespace Brevon {
+
+// Marks the main UI canvas: screens without a canvas of their own are attached to it.
+class GameCanvas : public Base {
+ public:
+  int ExecutionOrder() const override { return -9999; }
+  void Awake() override;
+};
+
+}  // namespace Brevon

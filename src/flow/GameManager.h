@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/assets/Prefab.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/Canvas.h"
+#include "flow/GameState.h"
+#include "framework/Base.h"
+
+namespace Brevon {
+
+// Owns the screens: one current state with a history of state types, and a stack of popups
+// over it. The component itself routes the back key to the top screen every frame.
+class GameManager : public Base {
+ public:
+  // A screen type as the history keeps it.
+  struct ScreenType {
+    std::type_index type;
+    std::string name;
+    template <class T>
+    static ScreenType Of() {
+      return {typeid(T), engine::TypeName<T>()};
+    }
+    bool operator==(const ScreenType& other) const { return type == other.type; }
+  };
+
+  int ExecutionOrder() const override { return -1000; }
+  void LateUpdate() override;
+
+  // Opens state T in place of the current one; with resetStack the history is forgotten.
+  template <class T>
+  static T* OpenState(bool resetStack) {
+    return dynamic_cast<T*>(OpenState(ScreenType::Of<T>(), resetStack));
+  }
+  // Goes back to the previous state type; the last state is never closed this way.
+  static GameState* CloseCurrentState();
+
+  // Loads the template of T and opens it as a popup.
+  template <class T>
+  static T* OpenPopup() {
+    const std::string name = engine::TypeName<T>();
+    auto prefab = engine::Resources::Load<engine::Prefab>(StatesPath() + name);
+    if (!prefab) {
+      engine::Log::Error("game could not find " + name);
+      return nullptr;
+    }
+    return OpenPopup<T>(prefab);
+  }
+  // Opens the given template as a popup.
+  template <class T>
+  static T* OpenPopup(const std::shared_ptr<engine::Prefab>& prefab) {
+    if (!prefab) return nullptr;
+    return dynamic_cast<T*>(OpenPopup(*prefab, engine::TypeName<T>()));
+  }
+  // Closes that popup if it is open, at any depth.
+  static bool ClosePopup(GameState* popup);
+  // Closes the top popup, or all of them; returns how many are still open.
+  static int ClosePopup(bool closeAll);
+  // Closes the screen if it is an open popup or the current state, then raises OnBackButton.
+  static void Back(GameState* gameState);
+
+  static GameState* CurrentPopup();
+  static GameState* CurrentState() { return currentState_.get(); }
+  static bool IsEmpty();
+
+  static const std::string& StatesPath() { return statesPath_; }
+  static void SetStatesPath(std::string path) { statesPath_ = std::move(path); }
+  static engine::Canvas* Canvas() { return canvas_.get(); }
+  static void SetCanvas(engine::Canvas* canvas) { canvas_ = canvas; }
+
+  static const std::vector<ScreenType>& typeStack() { return typeStack_; }
+  // Open popups, top first (null entries never occur).
+  static std::vector<GameState*> stateStack();
+
+  static engine::Event<GameState*>& OnBackButton() { return onBackButton_; }
+  static engine::Event<GameState*>& OnOpenState() { return onOpenState_; }
+
+  // Forgets every screen and restores the initial settings (a fresh engine, tests).
+  static void ResetAll();
+
+ private:
+  static GameState* OpenState(const ScreenType& type, bool resetStack);
+  static GameState* OpenPopup(const engine::Prefab& prefab, const std::string& typeName);
+  // Builds a screen from its template; null (and logged) when the root has no screen.
+  static GameState* CreateScreen(const engine::Prefab& prefab, const std::string& typeName);
+  static void MakeCurrent(GameState* state);
+  static void Close(GameState* screen);
+  static void AttachState(GameState* screen);
+  static engine::Event<GameState*> DoNothingEvent();
+
+  static inline std::vector<ScreenType> typeStack_;
+  static inline std::vector<engine::Ref<GameState>> stateStack_;
+  static inline engine::Ref<GameState> currentState_;
+  static inline std::string statesPath_ = "States/";
+  static inline engine::Ref<engine::Canvas> canvas_;
+  static inline engine::Event<GameState*> onBackButton_ = DoNothingEvent();
+  static inline engine::Event<GameState*> onOpenState_ = DoNothingEvent();
+};
+
+}  // namespace Brevon
