@@ -32,6 +32,7 @@ App::App() {
   current_ = this;
   Time::Reset();
   Input::Reset();
+  modules_ = AppModule::CreateAll();
 }
 
 App::~App() {
@@ -41,6 +42,7 @@ App::~App() {
   routineGraveyard_.clear();
   scheduler_.Clear();
   TaskFrames::DestroyAll();
+  // Modules go last: destroyed components unregister from them.
   modules_.clear();
   current_ = nullptr;
 }
@@ -49,8 +51,6 @@ App& App::Get() {
   if (!current_) throw std::logic_error("no engine::App is running");
   return *current_;
 }
-
-void App::AddModule(std::unique_ptr<AppModule> module) { modules_.push_back(std::move(module)); }
 
 void App::Frame(double realDelta) {
   Time::Advance(realDelta);

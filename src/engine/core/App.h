@@ -25,7 +25,14 @@ class App {
   void Frame(double realDelta);
 
   Scheduler& scheduler() { return scheduler_; }
-  void AddModule(std::unique_ptr<AppModule> module);
+  // The App's module of type T, or null.
+  template <class T>
+  T* GetModule() const {
+    for (const auto& module : modules_) {
+      if (auto* found = dynamic_cast<T*>(module.get())) return found;
+    }
+    return nullptr;
+  }
 
   const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
   // Keeps a root object (and so its subtree) when another scene loads.

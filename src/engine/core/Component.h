@@ -11,6 +11,8 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Collider;
+struct Collision;
 
 // Behaviour attached to a GameObject. The engine calls the lifecycle callbacks:
 // Awake once when the object first comes alive active, OnEnable/OnDisable as the component
@@ -47,6 +49,12 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Physics contacts, delivered after the step to every component of both objects.
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
   // A message sent by name (GameObject::SendMessage, BroadcastMessage). Returns whether this
