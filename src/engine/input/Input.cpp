@@ -2,17 +2,56 @@
 
 namespace engine {
 
-void Input::PressKey(KeyCode key) { pressed_.set(Index(key)); }
-void Input::ReleaseKey(KeyCode key) { released_.set(Index(key)); }
+void Input::PressKey(KeyCode key) { keysPressed_.set(Index(key)); }
+void Input::ReleaseKey(KeyCode key) { keysReleased_.set(Index(key)); }
 
-void Input::NewFrame() {
-  down_ = pressed_ & ~held_;
-  held_ |= pressed_;
-  held_ &= ~released_;
-  pressed_.reset();
-  released_.reset();
+void Input::PointerPress(glm::vec2 position) {
+  pointerPressed_ = true;
+  pendingPosition_ = position;
 }
 
-void Input::Reset() { down_ = held_ = pressed_ = released_ = Keys(); }
+void Input::PointerMove(glm::vec2 position) { pendingPosition_ = position; }
+
+void Input::PointerRelease(glm::vec2 position) {
+  pointerReleased_ = true;
+  pendingPosition_ = position;
+}
+
+void Input::TypeText(const std::string& text) { pendingText_ += text; }
+
+void Input::SetScreen(int width, int height, float dpi) {
+  screenWidth_ = width;
+  screenHeight_ = height;
+  screenDpi_ = dpi;
+}
+
+void Input::NewFrame() {
+  keysDown_ = keysPressed_ & ~keysHeld_;
+  keysHeld_ |= keysPressed_;
+  keysHeld_ &= ~keysReleased_;
+  keysPressed_.reset();
+  keysReleased_.reset();
+
+  // A press and a release within one frame count as a tap: down and up in the same frame.
+  pointerDown_ = pointerPressed_ && !pointerHeld_;
+  pointerUp_ = pointerReleased_ && (pointerHeld_ || pointerPressed_);
+  pointerHeld_ = (pointerHeld_ || pointerPressed_) && !pointerReleased_;
+  pointerPressed_ = pointerReleased_ = false;
+  pointerPosition_ = pendingPosition_;
+
+  inputString_ = std::move(pendingText_);
+  pendingText_.clear();
+}
+
+void Input::Reset() {
+  keysDown_ = keysHeld_ = keysPressed_ = keysReleased_ = Keys();
+  pointerDown_ = pointerUp_ = pointerHeld_ = pointerPressed_ = pointerReleased_ = false;
+  pointerPosition_ = pendingPosition_ = glm::vec2(0.0f);
+  inputString_.clear();
+  pendingText_.clear();
+  screenWidth_ = 720;
+  screenHeight_ = 1280;
+  screenDpi_ = 320.0f;
+}
 
 }  // namespace engine

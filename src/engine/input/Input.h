@@ -1,22 +1,44 @@
 #pragma once
 
 #include <bitset>
+#include <glm/glm.hpp>
+#include <string>
 
 namespace engine {
 
-enum class KeyCode { Escape, Count };
+enum class KeyCode { Escape, Backspace, Return, Count };
 
-// Keyboard state of the current frame. Platform events and tests feed it between frames;
-// the frame loop turns what arrived into this frame's "down" state.
+// Keyboard, primary pointer and screen state of the current frame. Platform events and tests
+// feed it between frames (the injection calls); the frame loop turns what arrived into this
+// frame's state. The primary pointer is mouse button 0 or the first touch.
 class Input {
  public:
   // True in the one frame in which the key went down.
-  static bool GetKeyDown(KeyCode key) { return down_[Index(key)]; }
-  static bool GetKey(KeyCode key) { return held_[Index(key)]; }
+  static bool GetKeyDown(KeyCode key) { return keysDown_[Index(key)]; }
+  static bool GetKey(KeyCode key) { return keysHeld_[Index(key)]; }
 
-  // A key went down or up (platform events, tests); seen from the next frame on.
+  // The pointer went down / up in this frame; is held now.
+  static bool pointerDown() { return pointerDown_; }
+  static bool pointerUp() { return pointerUp_; }
+  static bool pointerHeld() { return pointerHeld_; }
+  // Screen pixels, origin at the lower left.
+  static glm::vec2 pointerPosition() { return pointerPosition_; }
+  // Text typed in this frame (UTF-8).
+  static const std::string& inputString() { return inputString_; }
+
+  static int screenWidth() { return screenWidth_; }
+  static int screenHeight() { return screenHeight_; }
+  // Dots per inch of the display.
+  static float screenDpi() { return screenDpi_; }
+
+  // Injection, from platform events or tests; seen from the next frame on.
   static void PressKey(KeyCode key);
   static void ReleaseKey(KeyCode key);
+  static void PointerPress(glm::vec2 position);
+  static void PointerMove(glm::vec2 position);
+  static void PointerRelease(glm::vec2 position);
+  static void TypeText(const std::string& text);
+  static void SetScreen(int width, int height, float dpi);
 
  private:
   friend class App;
@@ -25,10 +47,24 @@ class Input {
   static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
 
   using Keys = std::bitset<static_cast<size_t>(KeyCode::Count)>;
-  static inline Keys down_;
-  static inline Keys held_;
-  static inline Keys pressed_;
-  static inline Keys released_;
+  static inline Keys keysDown_;
+  static inline Keys keysHeld_;
+  static inline Keys keysPressed_;
+  static inline Keys keysReleased_;
+
+  static inline bool pointerDown_ = false;
+  static inline bool pointerUp_ = false;
+  static inline bool pointerHeld_ = false;
+  static inline bool pointerPressed_ = false;
+  static inline bool pointerReleased_ = false;
+  static inline glm::vec2 pointerPosition_{0.0f};
+  static inline glm::vec2 pendingPosition_{0.0f};
+  static inline std::string inputString_;
+  static inline std::string pendingText_;
+
+  static inline int screenWidth_ = 720;
+  static inline int screenHeight_ = 1280;
+  static inline float screenDpi_ = 320.0f;
 };
 
 }  // namespace engine
