@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "AssetFolder.h"
+#include "EngineTest.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/PrefabInstantiator.h"
+#include "engine/assets/ReferenceCodecs.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/RectTransform.h"
+
+using engine::GameObject;
+using engine::Prefab;
+using engine::Ref;
+using engine::Resources;
+
+namespace {
+
+// Sees its references already resolved when it wakes up.
+class Linker : public engine::Component {
+ public:
+  int count = 0;
+  Ref<GameObject> target;
+  Ref<Linker> peer;
+  std::shared_ptr<engine::TextAsset> note;
+  bool resolvedAtAwake = false;
+
+  void Awake() override { resolvedAtAwake = static_cast<bool>(target); }
+
+  template <class F>
+  void Fields(F& f) {
+    f("count", count);
+    f("target", target);
+    f("peer", peer);
+    f("note", note);
+  }
+};
+
+REGISTER_COMPONENT(Linker);
+
+class PrefabInstantiatorTest : public EngineTest {
+ protected:
+  AssetFolder assets;
+
+  GameObject* Instantiate(std::string_view path) {
+    return engine::Instantiate(Resources::Load<Prefab>(path));
+  }
+};
+
+TEST_F(PrefabInstantiatorTest, BuildsTreeWithFieldsAndReferences) {
+  assets.Write("Notes/Hello", "hello", ".txt");
+  assets.Write("Game/Panel", R"({
+    "name": "Panel", "layer": 5,
+    "transform": {"position": {"x": 1, "y": 2, "z": 3}, "scale": {"x": 2, "y": 2, "z": 2}},
+    "components": [{"type": "Linker", "count": 7, "target": "#Child/Leaf", "peer": "#Child",
+                    "note": "Notes/Hello"}],
+    "children": [{"name": "Child", "components": [{"type": "Linker"}],
+                  "children": [{"name": "Leaf", "active": false}]}]
+  })");
+  GameObject* panel = Instantiate("Game/Panel");
+  ASSERT_NE(panel, nullptr);
+  auto* linker = panel->GetComponent<Linker>();
+  EXPECT_EQ(panel->layer(), 5);
+  EXPECT_EQ(panel->transform()->localPosition(), glm::vec3(1, 2, 3));
+  EXPECT_EQ(linker->count, 7);
+  ASSERT_TRUE(linker->target);
+  EXPECT_EQ(linker->target->name(), "Leaf");
+  EXPECT_FALSE(linker->target->activeSelf());
+  EXPECT_EQ(linker->peer.get(), panel->transform()->Find("Child")->gameObject()->GetComponent<Linker>());
+  ASSERT_TRUE(linker->note);
+  EXPECT_EQ(linker->note->text(), "hello");
+  EXPECT_TRUE(linker->resolvedAtAwake);
+}
+
+TEST_F(PrefabInstantiatorTest, NestedPrefabIsExpandedWithOverridesAndOwnReferences) {
+  assets.Write("Game/Wall", R"({
+    "name": "Wall", "components": [{"type": "Linker", "target": "#Brick"}],
+    "children": [{"name": "Brick"}]
+  })");
+  assets.Write("Game/Road", R"({
+    "name": "Road", "rect": {"sizeDelta": {"x": 10, "y": 20}},
+    "components": [{"type": "Linker", "target": "#Left/Brick"}],
+    "children": [
+      {"prefab": "Game/Wall", "name": "Left", "transform": {"position": {"x": -1, "y": 0, "z": 0}}},
+      {"prefab": "Game/Wall", "name": "Right", "active": false}
+    ]
+  })");
+  GameObject* road = Instantiate("Game/Road");
+  ASSERT_NE(road, nullptr);
+  auto* rect = dynamic_cast<engine::RectTransform*>(road->transform());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->sizeDelta, glm::vec2(10, 20));
+  engine::Transform* left = road->transform()->Find("Left");
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->localPosition().x, -1.0f);
+  EXPECT_EQ(left->gameObject()->GetComponent<Linker>()->target.get(),
+            left->Find("Brick")->gameObject());
+  EXPECT_EQ(road->GetComponent<Linker>()->target.get(), left->Find("Brick")->gameObject());
+  EXPECT_FALSE(road->transform()->Find("Right")->gameObject()->activeSelf());
+}
+
+TEST_F(PrefabInstantiatorTest, BadContentIsLoggedAndSkipped) {
+  assets.Write("Game/Broken", R"({
+    "name": "Broken",
+    "components": [{"type": "NoSuchComponent"}, {"type": "Linker", "target": "#Missing"}],
+    "children": [{"prefab": "Game/Absent"}, {"prefab": "Game/Broken"}]
+  })");
+  GameObject* broken = Instantiate("Game/Broken");
+  ASSERT_NE(broken, nullptr);
+  EXPECT_TRUE(Logged("unknown component type 'NoSuchComponent'"));
+  EXPECT_TRUE(Logged("nested prefab not found: Game/Absent"));
+  EXPECT_TRUE(Logged("nesting too deep"));
+  EXPECT_FALSE(broken->GetComponent<Linker>()->target);
+}
+
+TEST_F(PrefabInstantiatorTest, ResourcesCacheAndUnload) {
+  assets.Write("Notes/A", "a", ".txt");
+  EXPECT_EQ(Resources::Load<engine::TextAsset>("Notes/Missing"), nullptr);
+  EXPECT_EQ(Resources::Load<engine::TextAsset>("../outside"), nullptr);
+  auto first = Resources::Load<engine::TextAsset>("Notes/A");
+  EXPECT_EQ(first, Resources::Load<engine::TextAsset>("Notes/A"));
+  EXPECT_EQ(first->name(), "A");
+  const size_t cached = Resources::cachedCount();
+  Resources::UnloadUnusedAssets();
+  EXPECT_EQ(Resources::cachedCount(), cached);
+  first.reset();
+  Resources::UnloadUnusedAssets();
+  EXPECT_EQ(Resources::cachedCount(), cached - 1);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/core/Time.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "flow/FlowTest.h"
+#include "framework/CommonEx.h"
+
+using engine::Task;
+using Infrastructure::Loader;
+
+namespace {
+
+// Keeps every request until the test answers it.
+class DownloaderDouble : public Brevon::ITextDownloader {
+ public:
+  struct Request {
+    std::string url;
+    Completion onCompleted;
+    float timeout;
+    int efforts;
+  };
+  std::vector<Request> requests;
+
+  void DownloadText(const std::string& url, Completion onCompleted, float timeout,
+                    int efforts) override {
+    requests.push_back({url, std::move(onCompleted), timeout, efforts});
+  }
+};
+
+Task<> WaitFrames(int frames) {
+  for (int i = 0; i < frames; ++i) co_await engine::Wait::NextFrame();
+}
+
+class LoaderTest : public FlowTest {
+ protected:
+  void SetUp() override {
+    FlowTest::SetUp();
+    Loader::OnLoadCompleted().Add([this] { ++completions; });
+  }
+
+  void StartLoader() { Loader::OnRuntimeInitialize(); }
+
+  // Registers an action that notes its start and end around `frames` frames of work.
+  void AddWork(bool preload, int priority, int frames) {
+    auto action = [this, priority, frames]() -> Task<> {
+      journal.push_back("start " + std::to_string(priority));
+      co_await WaitFrames(frames);
+      journal.push_back("end " + std::to_string(priority));
+    };
+    preload ? Loader::AddPreloadAction(priority, action)
+            : Loader::AddPostloadAction(priority, action);
+  }
+
+  int completions = 0;
+  std::vector<std::string> journal;
+};
+
+TEST_F(LoaderTest, WithNothingRegisteredCompletesOnTheFirstFrame) {
+  StartLoader();
+  EXPECT_EQ(completions, 0);
+  Step();
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(Loader::OnLoadCompleted().empty());
+  EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+  Step(10);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LoaderTest, PhasesRunInOrderAndActionsByPriorityOneAfterAnother) {
+  AddWork(false, 50, 1);
+  AddWork(false, 20, 5);
+  AddWork(true, 10, 3);
+  Loader::OnLoadCompleted().Add([this] { journal.push_back("completed"); });
+  StartLoader();
+  Step(20);
+  EXPECT_EQ(journal, (std::vector<std::string>{"start 10", "end 10", "start 20", "end 20",
+                                               "start 50", "end 50", "completed"}));
+  EXPECT_TRUE(Loader::preloadActions().empty());
+  EXPECT_TRUE(Loader::postloadActions().empty());
+}
+
+TEST_F(LoaderTest, FailingActionsAreLoggedAndTheNextOneRuns) {
+  Loader::AddPostloadAction(1, []() -> Task<> { throw std::runtime_error("sync failure"); });
+  Loader::AddPostloadAction(2, []() -> Task<> {
+    co_await engine::Wait::NextFrame();
+    throw std::runtime_error("late failure");
+  });
+  AddWork(false, 3, 0);
+  StartLoader();
+  Step(5);
+  EXPECT_TRUE(Logged("sync failure"));
+  EXPECT_TRUE(Logged("late failure"));
+  EXPECT_EQ(journal, (std::vector<std::string>{"start 3", "end 3"}));
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LoaderTest, CompletionHandlersRunOnceEvenWhenOneThrows) {
+  int later = 0;
+  Loader::OnLoadCompleted().Add([] { throw std::runtime_error("handler failure"); });
+  Loader::OnLoadCompleted().Add([&] { ++later; });
+  StartLoader();
+  Step();
+  EXPECT_TRUE(Logged("handler failure"));
+  EXPECT_EQ(later, 1);
+  Loader::OnLoadCompleted().Add([&] { ++later; });
+  Step(5);
+  EXPECT_EQ(later, 1);
+}
+
+TEST_F(LoaderTest, WorkRegisteredAfterItsPhaseNeverRuns) {
+  Loader::AddPreloadAction(1, [this]() -> Task<> {
+    AddWork(true, 2, 0);
+    co_return;
+  });
+  StartLoader();
+  Step(3);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_TRUE(Loader::preloadActions().empty());
+}
+
+TEST_F(LoaderTest, SecondLoaderDoesNotRunThePipelineAgain) {
+  AddWork(false, 1, 0);
+  StartLoader();
+  StartLoader();
+  Step(3);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(journal.size(), 2u);
+}
+
+class LoaderDownloadTest : public LoaderTest {
+ protected:
+  void SetUp() override {
+    LoaderTest::SetUp();
+    data = assets.root() / "data";
+    engine::PlayerPrefs::Open(data);
+    Loader::SetDownloader(downloader);
+  }
+  void TearDown() override {
+    engine::PlayerPrefs::Close();
+    LoaderTest::TearDown();
+  }
+
+  // Runs the download phase once for "news" as a fresh process would, answering `text`.
+  void RunWithAnswer(std::optional<std::string> text) {
+    Loader::ResetAll();
+    Loader::SetDownloader(downloader);
+    downloader->requests.clear();
+    Loader::AddDownload("news", "http://127.0.0.1/news.txt");
+    Loader::OnRuntimeInitialize();
+    Step();
+    ASSERT_EQ(downloader->requests.size(), 1u);
+    downloader->requests[0].onCompleted(text);
+    Step(10);
+  }
+
+  std::filesystem::path data;
+  std::shared_ptr<DownloaderDouble> downloader = std::make_shared<DownloaderDouble>();
+};
+
+TEST_F(LoaderDownloadTest, TextsAreKeptWithTheirChangeFlag) {
+  EXPECT_EQ(Loader::GetDownloadedText("news", false), nullptr);
+  RunWithAnswer("first");
+  ASSERT_NE(Loader::GetDownloadedText("news", true), nullptr);
+  EXPECT_EQ(*Loader::GetDownloadedText("news", true), "first");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("Quendel.Loader.Request.news"),
+            Brevon::CommonEx::ComputeMD5("first", ""));
+  EXPECT_EQ(downloader->requests[0].timeout, 0.0f);
+  EXPECT_EQ(downloader->requests[0].efforts, 1);
+
+  RunWithAnswer("first");
+  EXPECT_EQ(Loader::GetDownloadedText("news", true), nullptr);
+  EXPECT_EQ(*Loader::GetDownloadedText("news", false), "first");
+
+  RunWithAnswer("second");
+  EXPECT_EQ(*Loader::GetDownloadedText("news", true), "second");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("Quendel.Loader.Request.news"),
+            Brevon::CommonEx::ComputeMD5("second", ""));
+}
+
+TEST_F(LoaderDownloadTest, FailedOrEmptyAnswersLeaveTheEntryEmpty) {
+  for (const auto& answer : {std::optional<std::string>(), std::optional<std::string>("")}) {
+    RunWithAnswer(answer);
+    EXPECT_EQ(Loader::GetDownloadedText("news", true), nullptr);
+    ASSERT_NE(Loader::GetDownloadedText("news", false), nullptr);
+    EXPECT_EQ(*Loader::GetDownloadedText("news", false), "");
+    EXPECT_TRUE(Loader::loadCompleted());
+  }
+}
+
+TEST_F(LoaderDownloadTest, AnUnansweredDownloadIsGivenUpAfterFiveSecondsOfRealTime) {
+  Loader::AddDownload("slow", "http://127.0.0.1/slow.txt");
+  Loader::OnRuntimeInitialize();
+  engine::Time::SetTimeScale(0);
+  Step(290);
+  EXPECT_EQ(completions, 0);
+  Step(20);
+  EXPECT_EQ(completions, 1);
+  downloader->requests[0].onCompleted("late but kept");
+  EXPECT_EQ(*Loader::GetDownloadedText("slow", false), "late but kept");
+}
+
+TEST(CommonExTest, ComputeMD5IsUpperCaseHexOfAsciiTextAndSalt) {
+  EXPECT_EQ(Brevon::CommonEx::ComputeMD5("", ""), "D41D8CD98F00B204E9800998ECF8427E");
+  EXPECT_EQ(Brevon::CommonEx::ComputeMD5("ab", "c"), Brevon::CommonEx::ComputeMD5("abc", ""));
+  EXPECT_EQ(Brevon::CommonEx::ComputeMD5("abc", ""), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(Brevon::CommonEx::ToAscii("Zoë 😀"), "Zo? ??");
+}
+
+}  // namespace
