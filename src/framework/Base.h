@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 
 namespace Brevon {

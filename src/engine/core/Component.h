@@ -32,7 +32,7 @@ class Component : public Object {
   // Lower runs earlier in every per-frame callback; ties run in creation order.
   virtual int ExecutionOrder() const { return 0; }
 
-  // Shortcut for gameObject()->GetComponent<T>().
+  // Shortcut for gameObject()->GetComponent<T>(); defined in GameObject.h.
   template <class T>
   T* GetComponent() const;
 
