@@ -18,10 +18,10 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     engine::Log::Reset();
     engine::Log::SetEcho(false);
-    engine::Log::AddListener([this](engine::LogLevel level, const std::string& message,
-                                    const std::string& /*trace*/) {
-      logs.push_back({level, message});
-    });
+    engine::Log::AddListener(
+        [this](engine::LogLevel level, const std::string& message, const std::string& /*trace*/) {
+          logs.push_back({level, message});
+        });
     app = std::make_unique<engine::App>();
   }
 
@@ -35,8 +35,9 @@ class EngineTest : public ::testing::Test {
   }
 
   bool Logged(const std::string& text) const {
-    return std::any_of(logs.begin(), logs.end(),
-                       [&](const auto& line) { return line.message.find(text) != std::string::npos; });
+    return std::any_of(logs.begin(), logs.end(), [&](const auto& line) {
+      return line.message.find(text) != std::string::npos;
+    });
   }
 
   size_t LoggedAt(engine::LogLevel level) const {

@@ -1,5 +1,5 @@
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <optional>
@@ -60,12 +60,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   if (options.seed) engine::Random::InitState(*options.seed);
-  const std::filesystem::path data =
-      options.dataDir.empty() ? engine::Application::DefaultDataPath()
-                              : std::filesystem::path(options.dataDir);
-  const std::filesystem::path cache = options.dataDir.empty()
-                                          ? engine::Application::DefaultCachePath()
-                                          : data / "cache";
+  const std::filesystem::path data = options.dataDir.empty()
+                                         ? engine::Application::DefaultDataPath()
+                                         : std::filesystem::path(options.dataDir);
+  const std::filesystem::path cache =
+      options.dataDir.empty() ? engine::Application::DefaultCachePath() : data / "cache";
   engine::Application::SetFolders(data, cache);
 
   int exitCode = 2;

@@ -19,8 +19,12 @@ void Game::Awake() {
   completionHandler_ = Infrastructure::Loader::OnLoadCompleted().Add(&Game::OnLoadCompleted);
 }
 
-void Game::OnDestroy() { Infrastructure::Loader::OnLoadCompleted().Remove(completionHandler_); }
+void Game::OnDestroy() {
+  Infrastructure::Loader::OnLoadCompleted().Remove(completionHandler_);
+}
 
-void Game::OnLoadCompleted() { GameManager::OpenState<State_Main>(false); }
+void Game::OnLoadCompleted() {
+  GameManager::OpenState<State_Main>(false);
+}
 
 }  // namespace Brevon

@@ -139,8 +139,7 @@ void GameManager::AttachState(GameState* screen) {
   auto* ownCanvas = screen->GetComponent<engine::Canvas>();
   if (!ownCanvas && Canvas()) {
     rect->SetParent(Canvas()->transform(), false);
-  } else if (ownCanvas &&
-             ownCanvas->renderMode != engine::Canvas::RenderMode::ScreenSpaceOverlay &&
+  } else if (ownCanvas && ownCanvas->renderMode != engine::Canvas::RenderMode::ScreenSpaceOverlay &&
              !ownCanvas->worldCamera) {
     ownCanvas->worldCamera = engine::Camera::main();
   }

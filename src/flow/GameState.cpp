@@ -7,10 +7,16 @@
 
 namespace Brevon {
 
-float GameState::PreClose() { return UiShowHide::HideAll(*transform()); }
+float GameState::PreClose() {
+  return UiShowHide::HideAll(*transform());
+}
 
-void GameState::Back() { GameManager::Back(this); }
+void GameState::Back() {
+  GameManager::Back(this);
+}
 
-void GameState::Reset() { gameObject()->SetName(engine::TypeNameOf(*this)); }
+void GameState::Reset() {
+  gameObject()->SetName(engine::TypeNameOf(*this));
+}
 
 }  // namespace Brevon

@@ -14,13 +14,21 @@ engine::RectTransform* Base::parentRectTransform() const {
   return transform() ? dynamic_cast<engine::RectTransform*>(transform()->parent()) : nullptr;
 }
 
-bool Base::Visible() const { return gameObject()->activeSelf(); }
+bool Base::Visible() const {
+  return gameObject()->activeSelf();
+}
 
-void Base::SetVisible(bool visible) { gameObject()->SetActive(visible); }
+void Base::SetVisible(bool visible) {
+  gameObject()->SetActive(visible);
+}
 
-void Base::DestroySelf(float delay) { engine::Destroy(gameObject(), delay); }
+void Base::DestroySelf(float delay) {
+  engine::Destroy(gameObject(), delay);
+}
 
-void Base::DestroyScript(float delay) { engine::Destroy(this, delay); }
+void Base::DestroyScript(float delay) {
+  engine::Destroy(this, delay);
+}
 
 void Base::DelayCall(float seconds, std::function<void()> callback) {
   if (seconds > 0.001f) {

@@ -3,6 +3,8 @@
 namespace Brevon {
 
 // Screens carry no transitions yet, so nothing delays their destruction.
-float UiShowHide::HideAll(engine::Transform& /*root*/) { return 0.0f; }
+float UiShowHide::HideAll(engine::Transform& /*root*/) {
+  return 0.0f;
+}
 
 }  // namespace Brevon

@@ -119,9 +119,8 @@ TEST_F(UtilsTest, TimeToStringFormatsClockTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {75, 0, "01:15"},       {3725.5, 1, "01:02:05.5"}, {59, 2, "00:59.00"},
-      {0, 3, "00:00.000"},    {3599, 9, "59:59"},         {86399, 0, "23:59:59"},
-      {7.25, 2, "00:07.25"},
+      {75, 0, "01:15"},   {3725.5, 1, "01:02:05.5"}, {59, 2, "00:59.00"},   {0, 3, "00:00.000"},
+      {3599, 9, "59:59"}, {86399, 0, "23:59:59"},    {7.25, 2, "00:07.25"},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(Brevon::Utils::TimeToString(test.time, test.decimals), test.text) << test.time;

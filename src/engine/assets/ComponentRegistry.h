@@ -26,7 +26,7 @@ class ComponentRegistry {
     entry.create = [] { return std::make_shared<T>(); };
     entry.readFields = [](Component& component, const nlohmann::ordered_json& fields,
                           FieldReadContext& context) {
-      if constexpr (requires(T& typed, FieldReader& reader) { typed.Fields(reader); }) {
+      if constexpr (requires(T & typed, FieldReader & reader) { typed.Fields(reader); }) {
         FieldReader reader(fields, context);
         static_cast<T&>(component).Fields(reader);
       }
@@ -49,7 +49,7 @@ class ComponentRegistry {
 // Lets prefabs create the component type by its name: REGISTER_COMPONENT(State_Main).
 // A namespaced type is registered by its unqualified name:
 // REGISTER_COMPONENT_AS(Infrastructure::Loader, "Loader").
-#define REGISTER_COMPONENT_AS(type, name)                                                 \
+#define REGISTER_COMPONENT_AS(type, name)                                                  \
   static const bool ORO_REGISTER_CONCAT(componentRegistered_, __LINE__) [[maybe_unused]] = \
       ::engine::ComponentRegistry::Register<type>(name)
 #define REGISTER_COMPONENT(type) REGISTER_COMPONENT_AS(type, #type)

@@ -22,6 +22,8 @@ std::shared_ptr<Prefab> Prefab::FromJson(nlohmann::ordered_json root) {
   return prefab;
 }
 
-std::string Prefab::rootName() const { return root_.value("name", std::string("GameObject")); }
+std::string Prefab::rootName() const {
+  return root_.value("name", std::string("GameObject"));
+}
 
 }  // namespace engine

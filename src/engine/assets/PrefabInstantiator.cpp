@@ -127,7 +127,8 @@ void PrefabInstantiator::ApplyObjectSettings(GameObject& object,
     object.SetLayer(layer->get<int>());
   }
   FieldReadContext context;
-  if (auto* rect = dynamic_cast<RectTransform*>(object.transform()); rect && node.contains("rect")) {
+  if (auto* rect = dynamic_cast<RectTransform*>(object.transform());
+      rect && node.contains("rect")) {
     RectFields fields;
     FieldCodec<RectFields>::Read(node["rect"], fields, context);
     ApplyTransform(*rect, fields);

@@ -17,8 +17,7 @@ namespace engine {
 // Not written: references are authored in prefabs, never saved.
 template <class T>
 struct FieldCodec<Ref<T>> {
-  static void Read(const nlohmann::ordered_json& value, Ref<T>& member,
-                   FieldReadContext& context) {
+  static void Read(const nlohmann::ordered_json& value, Ref<T>& member, FieldReadContext& context) {
     if (!value.is_string() || !context.resolver) return;
     GameObject* object = context.resolver->Find(value.get<std::string>());
     if (!object) return;
@@ -33,7 +32,7 @@ struct FieldCodec<Ref<T>> {
 
 // An asset, stored as its catalogue path and loaded through Resources.
 template <class T>
-  requires std::is_base_of_v<Asset, T>
+requires std::is_base_of_v<Asset, T>
 struct FieldCodec<std::shared_ptr<T>> {
   static void Read(const nlohmann::ordered_json& value, std::shared_ptr<T>& member,
                    FieldReadContext&) {

@@ -10,7 +10,8 @@ namespace engine {
 
 bool SceneLoader::Load(std::string_view path) {
   auto scene = Resources::Load<Prefab>(path);
-  const auto objects = scene ? scene->root().find("objects") : nlohmann::ordered_json::const_iterator();
+  const auto objects =
+      scene ? scene->root().find("objects") : nlohmann::ordered_json::const_iterator();
   if (!scene || objects == scene->root().end() || !objects->is_array()) {
     Log::Error("Scene " + std::string(path) + " is missing or has no object list");
     return false;

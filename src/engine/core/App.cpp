@@ -124,7 +124,9 @@ void App::ForEachUpdating(const Callback& callback) {
   }
 }
 
-void App::Register(Component* component) { joining_.push_back(component); }
+void App::Register(Component* component) {
+  joining_.push_back(component);
+}
 
 void App::Unregister(Component* component) {
   if (std::erase(joining_, component) > 0) return;
@@ -138,7 +140,9 @@ void App::Unregister(Component* component) {
                static_cast<Component*>(nullptr));
 }
 
-void App::QueueStart(Component* component) { starting_.push_back(component); }
+void App::QueueStart(Component* component) {
+  starting_.push_back(component);
+}
 
 void App::DontDestroyOnLoad(GameObject* object) {
   GameObject* root = object->transform()->root()->gameObject();

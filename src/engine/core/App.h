@@ -127,7 +127,11 @@ T* App::FindObjectOfType(bool includeInactive) const {
 }
 
 // Shortcuts for App::Get().Destroy and DestroyImmediate.
-inline void Destroy(Object* target, float delay = 0) { App::Get().Destroy(target, delay); }
-inline void DestroyImmediate(Object* target) { App::Get().DestroyImmediate(target); }
+inline void Destroy(Object* target, float delay = 0) {
+  App::Get().Destroy(target, delay);
+}
+inline void DestroyImmediate(Object* target) {
+  App::Get().DestroyImmediate(target);
+}
 
 }  // namespace engine

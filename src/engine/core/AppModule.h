@@ -30,6 +30,6 @@ class AppModule {
 #define ORO_MODULE_CONCAT2(a, b) a##b
 #define ORO_MODULE_CONCAT(a, b) ORO_MODULE_CONCAT2(a, b)
 // Makes every App own a `type` module: ENGINE_MODULE(PhysicsWorld, 100).
-#define ENGINE_MODULE(type, order)                                                \
+#define ENGINE_MODULE(type, order)                                                    \
   static const bool ORO_MODULE_CONCAT(moduleRegistered_, __LINE__) [[maybe_unused]] = \
       ::engine::AppModule::Register(order, [] { return std::make_unique<type>(); })

@@ -51,8 +51,7 @@ template <class T>
 void ReadMember(const nlohmann::ordered_json& object, std::string_view name, T& member,
                 FieldReadContext& context) {
   const auto found = object.find(name);
-  if (found != object.end())
-    FieldCodec<T>::Read(*found, member, context);
+  if (found != object.end()) FieldCodec<T>::Read(*found, member, context);
 }
 
 }  // namespace detail
@@ -60,8 +59,7 @@ void ReadMember(const nlohmann::ordered_json& object, std::string_view name, T& 
 template <>
 struct FieldCodec<bool> {
   static void Read(const nlohmann::ordered_json& value, bool& member, FieldReadContext&) {
-    if (value.is_boolean())
-      member = value.get<bool>();
+    if (value.is_boolean()) member = value.get<bool>();
   }
   static void Write(nlohmann::ordered_json& value, const bool& member) { value = member; }
 };
@@ -94,8 +92,7 @@ struct FieldCodec<T> {
 
   template <class Source>
   static void AssignInRange(Source source, T& member) {
-    if (std::in_range<Standard>(source))
-      member = static_cast<T>(source);
+    if (std::in_range<Standard>(source)) member = static_cast<T>(source);
   }
 
   static void AssignTruncated(double source, T& member) {
@@ -109,8 +106,7 @@ struct FieldCodec<T> {
 template <std::floating_point T>
 struct FieldCodec<T> {
   static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext&) {
-    if (value.is_number())
-      member = value.get<T>();
+    if (value.is_number()) member = value.get<T>();
   }
   static void Write(nlohmann::ordered_json& value, const T& member) { value = member; }
 };
@@ -133,8 +129,7 @@ struct FieldCodec<T> {
 template <>
 struct FieldCodec<std::string> {
   static void Read(const nlohmann::ordered_json& value, std::string& member, FieldReadContext&) {
-    if (value.is_string())
-      member = value.get<std::string>();
+    if (value.is_string()) member = value.get<std::string>();
   }
   static void Write(nlohmann::ordered_json& value, const std::string& member) { value = member; }
 };
@@ -158,8 +153,7 @@ struct FieldCodec<glm::vec<L, T, Q>> {
 
   static void Read(const nlohmann::ordered_json& value, glm::vec<L, T, Q>& member,
                    FieldReadContext& context) {
-    if (!value.is_object())
-      return;
+    if (!value.is_object()) return;
     for (glm::length_t axis = 0; axis < L; ++axis) {
       detail::ReadMember(value, kAxes[axis], member[axis], context);
     }
@@ -177,8 +171,7 @@ template <class T, glm::qualifier Q>
 struct FieldCodec<glm::qua<T, Q>> {
   static void Read(const nlohmann::ordered_json& value, glm::qua<T, Q>& member,
                    FieldReadContext& context) {
-    if (!value.is_object())
-      return;
+    if (!value.is_object()) return;
     detail::ReadMember(value, "x", member.x, context);
     detail::ReadMember(value, "y", member.y, context);
     detail::ReadMember(value, "z", member.z, context);
@@ -199,8 +192,7 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const nlohmann::ordered_json& value, std::vector<T>& member,
                    FieldReadContext& context) {
-    if (!value.is_array())
-      return;
+    if (!value.is_array()) return;
     std::vector<T> elements;
     elements.reserve(value.size());
     for (const auto& item : value) {
@@ -212,8 +204,7 @@ struct FieldCodec<std::vector<T>> {
   }
   static void Write(nlohmann::ordered_json& value, const std::vector<T>& member) {
     value = nlohmann::ordered_json::array();
-    for (const T& element : member)
-      FieldCodec<T>::Write(value.emplace_back(), element);
+    for (const T& element : member) FieldCodec<T>::Write(value.emplace_back(), element);
   }
 };
 

@@ -28,8 +28,7 @@ class FieldReader {
 template <FieldRecord T>
 void FieldCodec<T>::Read(const nlohmann::ordered_json& value, T& member,
                          FieldReadContext& context) {
-  if (!value.is_object())
-    return;
+  if (!value.is_object()) return;
   FieldReader reader(value, context);
   member.Fields(reader);
 }

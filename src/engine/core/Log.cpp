@@ -15,7 +15,7 @@ struct LogState {
   std::mutex mutex;
   std::vector<std::pair<int, Log::Listener>> listeners;
   std::array<StackTraceType, 4> stackTraces{StackTraceType::Full, StackTraceType::Full,
-                                           StackTraceType::Full, StackTraceType::Full};
+                                            StackTraceType::Full, StackTraceType::Full};
   int nextListenerId = 1;
   bool echo = true;
 };
@@ -56,10 +56,18 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
-void Log::Exception(const std::exception& error) { Write(LogLevel::Exception, error.what()); }
+void Log::Info(std::string_view message) {
+  Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+  Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+  Write(LogLevel::Error, message);
+}
+void Log::Exception(const std::exception& error) {
+  Write(LogLevel::Exception, error.what());
+}
 
 void Log::Exception(std::exception_ptr error) {
   try {

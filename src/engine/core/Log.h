@@ -15,8 +15,8 @@ enum class StackTraceType { None, Full };
 // The engine's log. Lines go to standard output and to every listener; any thread may log.
 class Log {
  public:
-  using Listener = std::function<void(LogLevel, const std::string& message,
-                                      const std::string& stackTrace)>;
+  using Listener =
+      std::function<void(LogLevel, const std::string& message, const std::string& stackTrace)>;
 
   static void Info(std::string_view message);
   static void Warning(std::string_view message);

@@ -73,9 +73,15 @@ void Scheduler::ResumeDue(std::vector<Entry>& list) {
   scratch_.clear();
 }
 
-void Scheduler::ResumeFixedStep() { ResumeDue(fixedWaits_); }
-void Scheduler::ResumeFrameWaits() { ResumeDue(frameWaits_); }
-void Scheduler::ResumeEndOfFrame() { ResumeDue(endOfFrameWaits_); }
+void Scheduler::ResumeFixedStep() {
+  ResumeDue(fixedWaits_);
+}
+void Scheduler::ResumeFrameWaits() {
+  ResumeDue(frameWaits_);
+}
+void Scheduler::ResumeEndOfFrame() {
+  ResumeDue(endOfFrameWaits_);
+}
 
 void Scheduler::Clear() {
   frameWaits_.clear();

@@ -15,7 +15,9 @@ void TaskFrames::DestroyAll() {
   }
 }
 
-Task<> Delay(int milliseconds) { co_await Wait::Realtime(milliseconds / 1000.0); }
+Task<> Delay(int milliseconds) {
+  co_await Wait::Realtime(milliseconds / 1000.0);
+}
 
 Task<> CompletedTask() {
   auto state = std::make_shared<TaskState<Unit>>();

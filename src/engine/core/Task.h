@@ -119,10 +119,7 @@ class Task {
     promise_type() { TaskFrames::Add(std::coroutine_handle<promise_type>::from_promise(*this)); }
     Task get_return_object() { return Task(this->state); }
     template <class U = T>
-      requires(!std::is_void_v<U>)
-    void return_value(U value) {
-      this->result = std::move(value);
-    }
+    requires(!std::is_void_v<U>) void return_value(U value) { this->result = std::move(value); }
   };
 
   Task() = default;

@@ -99,7 +99,9 @@ void Transform::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + target, std::move(self));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size()) - 1); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(Siblings().size()) - 1);
+}
 
 Transform* Transform::Find(std::string_view path) const {
   const Transform* node = this;
@@ -119,11 +121,15 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(node);
 }
 
-void Transform::SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+void Transform::SetLocalPosition(const glm::vec3& position) {
+  localPosition_ = position;
+}
 void Transform::SetLocalRotation(const glm::quat& rotation) {
   localRotation_ = glm::normalize(rotation);
 }
-void Transform::SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+void Transform::SetLocalScale(const glm::vec3& scale) {
+  localScale_ = scale;
+}
 
 glm::vec3 Transform::localEulerAngles() const {
   return ToEulerDegrees(localRotation_);
@@ -160,7 +166,8 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+  localRotation_ =
+      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::eulerAngles() const {

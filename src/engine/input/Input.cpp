@@ -2,22 +2,30 @@
 
 namespace engine {
 
-void Input::PressKey(KeyCode key) { keysPressed_.set(Index(key)); }
-void Input::ReleaseKey(KeyCode key) { keysReleased_.set(Index(key)); }
+void Input::PressKey(KeyCode key) {
+  keysPressed_.set(Index(key));
+}
+void Input::ReleaseKey(KeyCode key) {
+  keysReleased_.set(Index(key));
+}
 
 void Input::PointerPress(glm::vec2 position) {
   pointerPressed_ = true;
   pendingPosition_ = position;
 }
 
-void Input::PointerMove(glm::vec2 position) { pendingPosition_ = position; }
+void Input::PointerMove(glm::vec2 position) {
+  pendingPosition_ = position;
+}
 
 void Input::PointerRelease(glm::vec2 position) {
   pointerReleased_ = true;
   pendingPosition_ = position;
 }
 
-void Input::TypeText(const std::string& text) { pendingText_ += text; }
+void Input::TypeText(const std::string& text) {
+  pendingText_ += text;
+}
 
 void Input::SetScreen(int width, int height, float dpi) {
   screenWidth_ = width;

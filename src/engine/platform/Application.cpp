@@ -18,7 +18,9 @@ std::filesystem::path HomeFolder(const char* xdgVariable, const char* fallback) 
 
 }  // namespace
 
-std::string Application::version() { return ORO_VERSION; }
+std::string Application::version() {
+  return ORO_VERSION;
+}
 
 std::filesystem::path Application::DefaultDataPath() {
   return HomeFolder("XDG_DATA_HOME", ".local/share") / companyName / productName;
@@ -28,7 +30,8 @@ std::filesystem::path Application::DefaultCachePath() {
   return HomeFolder("XDG_CACHE_HOME", ".cache") / companyName / productName;
 }
 
-void Application::SetFolders(const std::filesystem::path& data, const std::filesystem::path& cache) {
+void Application::SetFolders(const std::filesystem::path& data,
+                             const std::filesystem::path& cache) {
   std::error_code error;
   std::filesystem::create_directories(data, error);
   if (error) Log::Error("Cannot create the data folder " + data.string() + ": " + error.message());
@@ -38,14 +41,15 @@ void Application::SetFolders(const std::filesystem::path& data, const std::files
   PlayerPrefs::Open(data);
 }
 
-void Application::Quit() { App::Get().Quit(); }
+void Application::Quit() {
+  App::Get().Quit();
+}
 
 void Application::SendPause(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  App::Get().ForEachComponent([paused](Component& component) {
-    component.OnApplicationPause(paused);
-  });
+  App::Get().ForEachComponent(
+      [paused](Component& component) { component.OnApplicationPause(paused); });
   if (paused) PlayerPrefs::Save();
 }
 

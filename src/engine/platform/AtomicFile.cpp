@@ -23,10 +23,8 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR)
-      continue;
-    if (written <= 0)
-      return false;
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   return true;
@@ -34,16 +32,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 bool WriteSynced(const std::filesystem::path& file, std::string_view bytes) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0)
-    return false;
+  if (fd < 0) return false;
   const bool synced = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   return ::close(fd) == 0 && synced;
 }
 
 bool SyncFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0)
-    return false;
+  if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0;
   return ::close(fd) == 0 && synced;
 }
@@ -52,12 +48,9 @@ bool ReadAll(int fd, std::string& bytes) {
   std::array<char, 64 * 1024> buffer;
   while (true) {
     const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-    if (count < 0 && errno == EINTR)
-      continue;
-    if (count < 0)
-      return false;
-    if (count == 0)
-      return true;
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    if (count == 0) return true;
     bytes.append(buffer.data(), static_cast<size_t>(count));
   }
 }
@@ -68,8 +61,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error)
-    return false;
+  if (error) return false;
 
   const std::filesystem::path temporary = TemporaryPathFor(path);
   if (!WriteSynced(temporary, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -81,13 +73,11 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return std::nullopt;
+  if (fd < 0) return std::nullopt;
   std::string bytes;
   const bool complete = ReadAll(fd, bytes);
   ::close(fd);
-  if (!complete)
-    return std::nullopt;
+  if (!complete) return std::nullopt;
   return bytes;
 }
 

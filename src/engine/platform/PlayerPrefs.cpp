@@ -43,14 +43,12 @@ void Set(std::string_view key, nlohmann::json value) {
 }
 
 bool IsInt(const nlohmann::json& value) {
-  if (value.is_number_unsigned())
-    return std::in_range<int>(value.get<std::uint64_t>());
+  if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
 bool SaveLocked(PlayerPrefsState& state) {
-  if (!state.dirty || !state.file)
-    return true;
+  if (!state.dirty || !state.file) return true;
   const std::string text =
       state.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!AtomicFile::Write(*state.file, text)) {
@@ -88,8 +86,7 @@ nlohmann::json Load(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file, error)) return nlohmann::json::object();
   const std::optional<std::string> text = AtomicFile::Read(file);
   nlohmann::json values = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  if (values.is_object())
-    return values;
+  if (values.is_object()) return values;
   SetAside(file);
   return nlohmann::json::object();
 }
@@ -152,8 +149,7 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 void PlayerPrefs::DeleteKey(std::string_view key) {
   std::lock_guard lock(State().mutex);
   const auto found = State().values.find(key);
-  if (found == State().values.end())
-    return;
+  if (found == State().values.end()) return;
   State().values.erase(found);
   State().dirty = true;
 }

@@ -65,7 +65,8 @@ TEST_F(PrefabInstantiatorTest, BuildsTreeWithFieldsAndReferences) {
   ASSERT_TRUE(linker->target);
   EXPECT_EQ(linker->target->name(), "Leaf");
   EXPECT_FALSE(linker->target->activeSelf());
-  EXPECT_EQ(linker->peer.get(), panel->transform()->Find("Child")->gameObject()->GetComponent<Linker>());
+  EXPECT_EQ(linker->peer.get(),
+            panel->transform()->Find("Child")->gameObject()->GetComponent<Linker>());
   ASSERT_TRUE(linker->note);
   EXPECT_EQ(linker->note->text(), "hello");
   EXPECT_TRUE(linker->resolvedAtAwake);

@@ -44,8 +44,8 @@ TEST_F(ComponentLifecycleTest, CallbacksRunInEngineOrder) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
   journal.clear();
   Step(1, 0.02);
-  EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update",
-                                               "a.LateUpdate"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(ComponentLifecycleTest, ExecutionOrderThenCreationOrder) {
@@ -100,8 +100,8 @@ TEST_F(ComponentLifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
   EXPECT_FALSE(handle);
   EXPECT_FALSE(recorder);
   const std::vector<std::string> tail(journal.end() - 4, journal.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"d.Update", "d.LateUpdate", "d.OnDisable",
-                                            "d.OnDestroy"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"d.Update", "d.LateUpdate", "d.OnDisable", "d.OnDestroy"}));
   Step();
   EXPECT_TRUE(app->roots().empty());
 }
@@ -117,7 +117,8 @@ TEST_F(ComponentLifecycleTest, DelayedDestroyWaitsForGameTime) {
 
 TEST_F(ComponentLifecycleTest, DestroyImmediateNullsTheWholeSubtree) {
   GameObject* parent = GameObject::Create("parent");
-  Ref<Recorder> child = GameObject::Create("child", parent->transform())->AddComponent<Recorder>("c");
+  Ref<Recorder> child =
+      GameObject::Create("child", parent->transform())->AddComponent<Recorder>("c");
   engine::DestroyImmediate(parent);
   EXPECT_FALSE(child);
   EXPECT_EQ(journal.back(), "c.OnDestroy");

@@ -135,8 +135,7 @@ struct engine::FieldCodec<Tag> {
 
   static void Read(const nlohmann::ordered_json& value, Tag& member, FieldReadContext& context) {
     lastContext = &context;
-    if (value.is_string())
-      member.name = value.get<std::string>().substr(1);
+    if (value.is_string()) member.name = value.get<std::string>().substr(1);
   }
   static void Write(nlohmann::ordered_json& value, const Tag& member) { value = "#" + member.name; }
 };

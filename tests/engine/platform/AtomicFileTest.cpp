@@ -24,8 +24,7 @@ class AtomicFileTest : public testing::Test {
 
   std::vector<fs::path> FilesIn(const fs::path& folder) const {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-      files.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
     return files;
   }
 

@@ -29,8 +29,7 @@ class PlayerPrefsTest : public testing::Test {
     fs::remove_all(folder_);
     Log::SetEcho(false);
     Log::AddListener([this](LogLevel level, const std::string& message, const std::string&) {
-      if (level == LogLevel::Warning)
-        warnings_.push_back(message);
+      if (level == LogLevel::Warning) warnings_.push_back(message);
     });
   }
 
