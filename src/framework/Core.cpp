@@ -1,0 +1,97 @@
+#include "framework/Core.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SystemInfo.h"
+#include "framework/CommonEx.h"
+
+namespace Brevon {
+
+namespace {
+
+std::unique_ptr<Core> LoadConfiguration() {
+  auto core = std::make_unique<Core>();
+  auto asset = engine::Resources::Load<engine::TextAsset>("Configs/Core");
+  if (!asset) {
+    engine::Log::Error("Configs/Core is missing; stored data uses the built-in key");
+    return core;
+  }
+  try {
+    engine::JsonUtility::FromJsonOverwrite(asset->text(), *core);
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("Configs/Core cannot be read: ") + error.what());
+  }
+  return core;
+}
+
+}  // namespace
+
+Core& Core::Instance() {
+  if (!instance_) {
+    instance_ = LoadConfiguration();
+    instance_->Initialise();
+  }
+  return *instance_;
+}
+
+void Core::Initialise() {
+  baseDeviceId = engine::SystemInfo::deviceUniqueIdentifier();
+  deviceId = ComputeMD5(baseDeviceId, securityOptions.salt);
+  hashsalt = ComputeMD5(securityOptions.salt, securityOptions.salt);
+  const std::string keyText = CommonEx::ToAscii(securityOptions.cryptokey) + hashsalt;
+  cryptoKey.assign(keyText.begin(), keyText.end());
+  securityOptions.cryptokey.clear();
+  securityOptions.salt.clear();
+}
+
+std::string Core::GameName() {
+  return GameName(engine::Application::identifier, engine::Application::productName);
+}
+
+std::string Core::GameName(std::string_view identifier, std::string_view productName) {
+  std::string_view last;
+  size_t start = 0;
+  while (start <= identifier.size()) {
+    const size_t dot = std::min(identifier.find('.', start), identifier.size());
+    if (dot > start) last = identifier.substr(start, dot - start);
+    start = dot + 1;
+  }
+  if (!last.empty()) return std::string(last);
+  std::string name;
+  for (char character : productName) {
+    if (!std::isspace(static_cast<unsigned char>(character))) {
+      name += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    }
+  }
+  return name;
+}
+
+std::string Core::ComputeMD5(std::string_view text, std::string_view salt) {
+  return CommonEx::ComputeMD5(text, salt);
+}
+
+std::vector<std::uint8_t> Core::Encrypt(const std::vector<std::uint8_t>& data) {
+  const auto& key = CryptoKey();
+  std::vector<std::uint8_t> result(data.size());
+  for (size_t i = 0; i < data.size(); ++i) {
+    result[i] = static_cast<std::uint8_t>(data[i] + key[i % key.size()]);
+  }
+  return result;
+}
+
+std::vector<std::uint8_t> Core::Decrypt(const std::vector<std::uint8_t>& data) {
+  const auto& key = CryptoKey();
+  std::vector<std::uint8_t> result(data.size());
+  for (size_t i = 0; i < data.size(); ++i) {
+    result[i] = static_cast<std::uint8_t>(data[i] - key[i % key.size()]);
+  }
+  return result;
+}
+
+}  // namespace Brevon

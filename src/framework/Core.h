@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Brevon {
+
+// The framework's core settings (Configs/Core): the scrambling key and salt, the online
+// options, and the device identity derived from them at first use. The key and salt are
+// cleared from memory once the byte key is made and are never logged.
+class Core {
+ public:
+  struct SecurityOptions {
+    std::string cryptokey = "Replace this sentence with the game's own crypto key text";
+    std::string salt = "Replace this sentence with the game's own salt";
+    template <class F>
+    void Fields(F& f) {
+      f("cryptokey", cryptokey);
+      f("salt", salt);
+    }
+  };
+
+  struct OnlineOptions {
+    int gameId = 0;
+    std::string onlineDomain = "https://online.brevon.invalid";
+    template <class F>
+    void Fields(F& f) {
+      f("gameId", gameId);
+      f("onlineDomain", onlineDomain);
+    }
+  };
+
+  SecurityOptions securityOptions;
+  OnlineOptions onlineOptions;
+  std::string baseDeviceId;
+  std::string deviceId;
+  std::string hashsalt;
+  std::vector<std::uint8_t> cryptoKey;
+
+  template <class F>
+  void Fields(F& f) {
+    f("securityOptions", securityOptions);
+    f("onlineOptions", onlineOptions);
+  }
+
+  // Loads and initialises Configs/Core on first use.
+  static Core& Instance();
+  static int GameId() { return Instance().onlineOptions.gameId; }
+  static const std::string& OnlineDomain() { return Instance().onlineOptions.onlineDomain; }
+  static const std::string& BaseDeviceId() { return Instance().baseDeviceId; }
+  static const std::string& DeviceId() { return Instance().deviceId; }
+  // The hashed salt, never the configured one.
+  static const std::string& Salt() { return Instance().hashsalt; }
+  static const std::vector<std::uint8_t>& CryptoKey() { return Instance().cryptoKey; }
+  // The last piece of the app identifier ("oro"), or the product name without blanks.
+  static std::string GameName();
+  static std::string GameName(std::string_view identifier, std::string_view productName);
+
+  static std::string ComputeMD5(std::string_view text, std::string_view salt);
+  static std::vector<std::uint8_t> Encrypt(const std::vector<std::uint8_t>& data);
+  static std::vector<std::uint8_t> Decrypt(const std::vector<std::uint8_t>& data);
+
+  // Forgets the loaded settings; the next use loads them again (tests).
+  static void Unload() { instance_.reset(); }
+
+ private:
+  void Initialise();
+
+  static inline std::unique_ptr<Core> instance_;
+};
+
+}  // namespace Brevon

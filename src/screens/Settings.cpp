@@ -1,0 +1,25 @@
+#include "screens/Settings.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "framework/PlayerPrefsEx.h"
+
+REGISTER_COMPONENT(Settings);
+
+Settings::Data Settings::data;
+
+void Settings::Awake() {
+  data = Brevon::PlayerPrefsEx::GetObject(kStoreKey, Data{});
+  data.terms = terms;
+}
+
+void Settings::OnApplicationPause(bool /*paused*/) {
+  Save();
+}
+
+void Settings::OnApplicationQuit() {
+  Save();
+}
+
+void Settings::Save() {
+  Brevon::PlayerPrefsEx::SetObject(kStoreKey, data);
+}
