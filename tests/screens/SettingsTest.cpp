@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AssetFolder.h"
+#include "TempFolder.h"
 #include "EngineTest.h"
 #include "engine/platform/Application.h"
 #include "framework/Core.h"
@@ -29,7 +29,7 @@ class SettingsTest : public EngineTest {
     return engine::GameObject::Create("Settings")->AddComponent<Settings>();
   }
 
-  AssetFolder assets;
+  TempFolder assets;
 };
 
 TEST_F(SettingsTest, VibrationIsOnWithNothingStored) {

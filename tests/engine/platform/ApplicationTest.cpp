@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "AssetFolder.h"
+#include "TempFolder.h"
 #include "EngineTest.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
@@ -29,7 +29,7 @@ class ApplicationTest : public EngineTest {
     engine::PlayerPrefs::Close();
     EngineTest::TearDown();
   }
-  AssetFolder folder;
+  TempFolder folder;
 };
 
 TEST_F(ApplicationTest, LifecycleEventsReachActiveComponentsAndSaveThePreferences) {
