@@ -7,6 +7,16 @@ std::map<std::string, ComponentRegistry::Entry, std::less<>>& ComponentRegistry:
   return entries;
 }
 
+std::map<std::type_index, std::string>& ComponentRegistry::byType() {
+  static std::map<std::type_index, std::string> names;
+  return names;
+}
+
+const ComponentRegistry::Entry* ComponentRegistry::FindFor(const Component& component) {
+  auto found = byType().find(typeid(component));
+  return found == byType().end() ? nullptr : Find(found->second);
+}
+
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) {
   auto found = entries().find(name);
   return found == entries().end() ? nullptr : &found->second;

@@ -6,23 +6,28 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/FieldWriter.h"
 
 namespace engine {
 
-// Component types that prefabs may name, each with a factory and its field reader.
+// Component types that prefabs may name, each with a factory and its field reader and writer.
 class ComponentRegistry {
  public:
   struct Entry {
+    std::string name;
     std::function<std::shared_ptr<Component>()> create;
     std::function<void(Component&, const nlohmann::ordered_json&, FieldReadContext&)> readFields;
+    std::function<void(Component&, nlohmann::ordered_json&)> writeFields;
   };
 
   template <class T>
   static bool Register(std::string name) {
     Entry entry;
+    entry.name = name;
     entry.create = [] { return std::make_shared<T>(); };
     entry.readFields = [](Component& component, const nlohmann::ordered_json& fields,
                           FieldReadContext& context) {
@@ -31,15 +36,25 @@ class ComponentRegistry {
         static_cast<T&>(component).Fields(reader);
       }
     };
+    entry.writeFields = [](Component& component, nlohmann::ordered_json& fields) {
+      if constexpr (requires(T & typed, FieldWriter & writer) { typed.Fields(writer); }) {
+        FieldWriter writer(fields);
+        static_cast<T&>(component).Fields(writer);
+      }
+    };
+    byType()[typeid(T)] = name;
     entries()[std::move(name)] = std::move(entry);
     return true;
   }
 
   // The entry for a type name, or null when no such type is registered.
   static const Entry* Find(std::string_view name);
+  // The entry of a component's own type, or null when its type is not registered.
+  static const Entry* FindFor(const Component& component);
 
  private:
   static std::map<std::string, Entry, std::less<>>& entries();
+  static std::map<std::type_index, std::string>& byType();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/assets/PrefabInstantiator.h"
 
+#include <charconv>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ReferenceResolver.h"
 #include "engine/assets/Resources.h"
@@ -51,25 +53,46 @@ void ApplyTransform(Transform& transform, const TransformFields& fields) {
   transform.SetLocalScale(fields.scale);
 }
 
+// "#Panel/Ok" by child names, "#~0/2" by child indices, anything else by the outside resolver.
 class RootResolver : public ReferenceResolver {
  public:
-  explicit RootResolver(GameObject* root) : root_(root) {}
+  RootResolver(GameObject* root, const ReferenceResolver* outside)
+      : root_(root), outside_(outside) {}
+
   GameObject* Find(std::string_view path) const override {
-    if (path.empty() || path.front() != '#') return nullptr;
+    if (path.empty() || path.front() != '#') return outside_ ? outside_->Find(path) : nullptr;
     path.remove_prefix(1);
+    if (path.starts_with('~')) return FindByIndices(path.substr(1));
     if (path.starts_with('/')) path.remove_prefix(1);
     Transform* found = root_->transform()->Find(path);
     return found ? found->gameObject() : nullptr;
   }
 
  private:
+  GameObject* FindByIndices(std::string_view path) const {
+    Transform* node = root_->transform();
+    while (node && !path.empty()) {
+      const size_t slash = path.find('/');
+      const std::string_view index = path.substr(0, slash);
+      size_t child = 0;
+      if (std::from_chars(index.data(), index.data() + index.size(), child).ec != std::errc()) {
+        return nullptr;
+      }
+      node = node->GetChild(child);
+      path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return node ? node->gameObject() : nullptr;
+  }
+
   GameObject* root_;
+  const ReferenceResolver* outside_;
 };
 
 }  // namespace
 
-GameObject* PrefabInstantiator::Instantiate(const Prefab& prefab, Transform* parent) {
-  PrefabInstantiator builder(prefab.path());
+GameObject* PrefabInstantiator::Instantiate(const Prefab& prefab, Transform* parent,
+                                            const ReferenceResolver* outside) {
+  PrefabInstantiator builder(prefab.path(), outside);
   std::shared_ptr<GameObject> root = builder.Build(prefab.root(), nullptr, 0);
   if (!root) return nullptr;
   builder.ReadAllFields();
@@ -174,7 +197,7 @@ void PrefabInstantiator::AddChildren(GameObject& object, const nlohmann::ordered
 
 void PrefabInstantiator::ReadAllFields() {
   for (const PendingFields& entry : pending_) {
-    RootResolver resolver(entry.prefabRoot);
+    RootResolver resolver(entry.prefabRoot, outside_);
     FieldReadContext context{&resolver};
     const auto* registered = ComponentRegistry::Find(entry.fields->value("type", std::string()));
     registered->readFields(*entry.component, *entry.fields, context);

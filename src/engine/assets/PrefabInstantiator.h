@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Prefab.h"
+#include "engine/assets/ReferenceResolver.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -14,8 +15,10 @@ namespace engine {
 // its references resolved, then Awake and OnEnable as the tree comes alive under its parent.
 class PrefabInstantiator {
  public:
-  // The new root object, or null when the prefab is missing or malformed.
-  static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  // The new root object, or null when the prefab is missing or malformed. References that are
+  // not "#" paths inside the prefab go to `outside` (cloning live objects).
+  static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr,
+                                 const ReferenceResolver* outside = nullptr);
 
  private:
   struct PendingFields {
@@ -24,7 +27,8 @@ class PrefabInstantiator {
     GameObject* prefabRoot;
   };
 
-  explicit PrefabInstantiator(std::string source) : source_(std::move(source)) {}
+  PrefabInstantiator(std::string source, const ReferenceResolver* outside)
+      : source_(std::move(source)), outside_(outside) {}
 
   // A dormant object for `node`; nested prefab instances are expanded in place.
   std::shared_ptr<GameObject> Build(const nlohmann::ordered_json& node, GameObject* prefabRoot,
@@ -39,6 +43,7 @@ class PrefabInstantiator {
   void ReadAllFields();
 
   std::string source_;
+  const ReferenceResolver* outside_;
   std::vector<PendingFields> pending_;
   // Nested prefabs stay loaded while their JSON is being read.
   std::vector<std::shared_ptr<Prefab>> nested_;

@@ -14,7 +14,7 @@
 namespace engine {
 
 // A reference to an object or component of the same prefab, stored as "#path/from/root".
-// Not written: references are authored in prefabs, never saved.
+// Written only while a tree is being cloned (ReferenceWriter); otherwise written as null.
 template <class T>
 struct FieldCodec<Ref<T>> {
   static void Read(const nlohmann::ordered_json& value, Ref<T>& member, FieldReadContext& context) {
@@ -27,7 +27,17 @@ struct FieldCodec<Ref<T>> {
       member = object->GetComponent<T>();
     }
   }
-  static void Write(nlohmann::ordered_json& value, const Ref<T>&) { value = nullptr; }
+  static void Write(nlohmann::ordered_json& value, const Ref<T>& member) {
+    const ReferenceWriter* writer = ReferenceWriter::Current();
+    const GameObject* object = nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      object = member.get();
+    } else {
+      object = member ? member->gameObject() : nullptr;
+    }
+    value = writer && object ? nlohmann::ordered_json(writer->PathOf(*object))
+                             : nlohmann::ordered_json();
+  }
 };
 
 // An asset, stored as its catalogue path and loaded through Resources.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -12,6 +13,19 @@ class ReferenceResolver {
   virtual ~ReferenceResolver() = default;
   // The object at `path` ("#" is the root itself), or null when there is none.
   virtual GameObject* Find(std::string_view path) const = 0;
+};
+
+// Names the objects that fields refer to while a live tree is written out (cloning); reference
+// fields write null when no writer is active.
+class ReferenceWriter {
+ public:
+  virtual ~ReferenceWriter() = default;
+  virtual std::string PathOf(const GameObject& object) const = 0;
+
+  static const ReferenceWriter* Current() { return current_; }
+
+ protected:
+  static inline thread_local const ReferenceWriter* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/assets/ObjectCloner.h"
+
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabInstantiator.h"
+#include "engine/core/FieldWriter.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/TypeName.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+nlohmann::ordered_json Json(const T& value) {
+  nlohmann::ordered_json json;
+  FieldCodec<T>::Write(json, value);
+  return json;
+}
+
+}  // namespace
+
+GameObject* ObjectCloner::Clone(GameObject& original, Transform* parent) {
+  ObjectCloner cloner(original);
+  const ReferenceWriter* previous = current_;
+  current_ = &cloner;
+  auto prefab = Prefab::FromJson(cloner.WriteNode(original));
+  current_ = previous;
+  return PrefabInstantiator::Instantiate(*prefab, parent, &cloner);
+}
+
+nlohmann::ordered_json ObjectCloner::WriteNode(GameObject& object) {
+  nlohmann::ordered_json node;
+  node["name"] = object.name();
+  node["active"] = object.activeSelf();
+  node["layer"] = object.layer();
+  const bool ui = dynamic_cast<const RectTransform*>(object.transform()) != nullptr;
+  node[ui ? "rect" : "transform"] = WriteTransform(*object.transform());
+  auto& components = node["components"] = nlohmann::ordered_json::array();
+  for (const auto& component : object.components()) {
+    if (component.get() == object.transform() || component->destroyed()) continue;
+    const ComponentRegistry::Entry* entry = ComponentRegistry::FindFor(*component);
+    if (!entry) {
+      Log::Warning("Clone of " + object.name() + ": " + TypeNameOf(*component) +
+                   " is not registered and is left out");
+      continue;
+    }
+    nlohmann::ordered_json fields;
+    fields["type"] = entry->name;
+    entry->writeFields(*component, fields);
+    components.push_back(std::move(fields));
+  }
+  auto& children = node["children"] = nlohmann::ordered_json::array();
+  Transform* transform = object.transform();
+  for (size_t i = 0; i < transform->childCount(); ++i) {
+    children.push_back(WriteNode(*transform->GetChild(i)->gameObject()));
+  }
+  return node;
+}
+
+nlohmann::ordered_json ObjectCloner::WriteTransform(const Transform& transform) {
+  nlohmann::ordered_json json;
+  json["position"] = Json(transform.localPosition());
+  json["rotation"] = Json(transform.localEulerAngles());
+  json["scale"] = Json(transform.localScale());
+  if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
+    json["anchorMin"] = Json(rect->anchorMin);
+    json["anchorMax"] = Json(rect->anchorMax);
+    json["pivot"] = Json(rect->pivot);
+    json["anchoredPosition"] = Json(rect->anchoredPosition);
+    json["sizeDelta"] = Json(rect->sizeDelta);
+  }
+  return json;
+}
+
+std::string ObjectCloner::PathOf(const GameObject& object) const {
+  std::vector<int> indices;
+  for (const Transform* node = object.transform(); node; node = node->parent()) {
+    if (node == root_.transform()) {
+      std::string path = "#~";
+      for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
+        path += std::to_string(*index) + (index + 1 == indices.rend() ? "" : "/");
+      }
+      return path;
+    }
+    indices.push_back(node->GetSiblingIndex());
+  }
+  std::string key = "@" + std::to_string(object.instanceId());
+  outside_[key] = const_cast<GameObject*>(&object);
+  return key;
+}
+
+GameObject* ObjectCloner::Find(std::string_view path) const {
+  auto found = outside_.find(path);
+  return found == outside_.end() ? nullptr : found->second.get();
+}
+
+}  // namespace engine
