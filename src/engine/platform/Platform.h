@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/IVibrator.h"
+
+namespace engine {
+
+// The Android-only services behind their interfaces; the desktop build installs stand-ins and
+// tests install recording doubles.
+class Platform {
+ public:
+  static std::shared_ptr<IVibrator> vibrator();
+  static void SetVibrator(std::shared_ptr<IVibrator> vibrator) { vibrator_ = std::move(vibrator); }
+
+ private:
+  static inline std::shared_ptr<IVibrator> vibrator_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/platform/IVibrator.h"
+
+namespace Brevon {
+
+// Short vibrations of the phone, when it has a vibrator and the player allows them.
+class Vibration {
+ public:
+  static constexpr const char* kEnabledKey = "Vibration.Enabled";
+
+  static void Vibrate(std::int64_t milliseconds) { Vibrate(milliseconds, 0, false); }
+  // With an amplitude of 1 or more and amplitude control, a one-shot effect of that strength.
+  static void Vibrate(std::int64_t milliseconds, int amplitude, bool cancel = false);
+  static void Cancel();
+
+  static bool HasVibrator();
+  static bool HasAmplfire();
+  // "Vibration.Enabled" is above 0 (on by default).
+  static bool Enabled();
+
+  // Forgets the vibrator; the next use asks the platform again (tests).
+  static void Reset();
+
+ private:
+  static void Initialise();
+
+  static inline bool initialized_ = false;
+  static inline std::shared_ptr<engine::IVibrator> vibrator_;
+  static inline bool effector_ = false;
+};
+
+}  // namespace Brevon
