@@ -201,7 +201,7 @@ TEST_F(LoaderDownloadTest, AnUnansweredDownloadIsGivenUpAfterFiveSecondsOfRealTi
   EXPECT_EQ(*Loader::GetDownloadedText("slow", false), "late but kept");
 }
 
-TEST(CommonExTest, ComputeMD5IsUpperCaseHexOfAsciiTextAndSalt) {
+TEST(CommonExMd5Test, ComputeMD5IsUpperCaseHexOfAsciiTextAndSalt) {
   EXPECT_EQ(Brevon::CommonEx::ComputeMD5("", ""), "D41D8CD98F00B204E9800998ECF8427E");
   EXPECT_EQ(Brevon::CommonEx::ComputeMD5("ab", "c"), Brevon::CommonEx::ComputeMD5("abc", ""));
   EXPECT_EQ(Brevon::CommonEx::ComputeMD5("abc", ""), "900150983CD24FB0D6963F7D28E17F72");
