@@ -1,5 +1,9 @@
 #include "engine/assets/ObjectCloner.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -80,15 +84,12 @@ std::string ObjectCloner::PathOf(const GameObject& object) const {
   std::vector<int> indices;
   for (const Transform* node = object.transform(); node; node = node->parent()) {
     if (node == root_.transform()) {
-      std::string path = "#~";
-      for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
-        path += std::to_string(*index) + (index + 1 == indices.rend() ? "" : "/");
-      }
-      return path;
+      std::reverse(indices.begin(), indices.end());
+      return fmt::format("#~{}", fmt::join(indices, "/"));
     }
     indices.push_back(node->GetSiblingIndex());
   }
-  std::string key = "@" + std::to_string(object.instanceId());
+  std::string key = fmt::format("@{}", object.instanceId());
   outside_[key] = const_cast<GameObject*>(&object);
   return key;
 }
