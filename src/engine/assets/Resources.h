@@ -17,6 +17,10 @@ class Resources {
  public:
   static void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
   static const std::filesystem::path& root() { return root_; }
+  // A second folder, searched after the root: assets the build generates (the resource
+  // catalogue).
+  static void SetGeneratedRoot(std::filesystem::path root) { generatedRoot_ = std::move(root); }
+  static const std::filesystem::path& generatedRoot() { return generatedRoot_; }
 
   // The asset at `path` ("States/State_Main"), or null when there is none or it cannot load.
   template <class T>
@@ -31,6 +35,7 @@ class Resources {
   static std::filesystem::path Locate(std::string_view path, std::string_view extension);
 
   static inline std::filesystem::path root_ = ORO_ASSETS_DIR;
+  static inline std::filesystem::path generatedRoot_ = ORO_GENERATED_ASSETS_DIR;
   static inline std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache_;
 };
 

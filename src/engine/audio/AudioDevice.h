@@ -1,0 +1,76 @@
+#pragma once
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/AppModule.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class AudioClip;
+
+// The running App's sound output (OpenAL Soft), opened on first use: the default sound device,
+// or the silent null device when there is no sound card (headless runs, CI). The listener's gain
+// stays 1; sources carry the listener volume in their own gain.
+class AudioDevice : public AppModule {
+ public:
+  AudioDevice();
+  ~AudioDevice() override;
+
+  // The running App's device, opened on the first call; null without an App or any device.
+  static AudioDevice* Get();
+  // The device opened as `generation` if it is still open; never opens one.
+  static AudioDevice* Opened(std::uint64_t generation);
+  // Makes this process use the silent null device (headless runs on a machine with sound).
+  // Only before the first device opens: OpenAL picks its backends once per process.
+  static void UseNullDevice();
+
+  bool usingNullDevice() const { return nullDevice_; }
+  const std::string& deviceName() const { return deviceName_; }
+  // Tells devices apart across Apps: OpenAL names are only valid on their own device.
+  std::uint64_t generation() const { return generation_; }
+
+  // A new source, or 0 when the device has none left.
+  ALuint CreateSource();
+  void DeleteSource(ALuint source);
+  // The buffer holding the clip's samples, uploaded on first use; 0 when it cannot be.
+  ALuint BufferOf(const AudioClip& clip);
+
+  // Mixes the fallback device's output and frees the buffers of clips that are gone.
+  void BeforeUpdate() override;
+
+ private:
+  struct Upload {
+    std::weak_ptr<const Object> clip;
+    ALuint buffer = 0;
+  };
+
+  void Open();
+  // The device that plays nowhere and advances only when mixed, for when no backend opens.
+  void OpenLoopback();
+  void Close();
+  void MixLoopback();
+  void FreeUnusedBuffers();
+
+  ALCdevice* device_ = nullptr;
+  ALCcontext* context_ = nullptr;
+  bool openTried_ = false;
+  bool nullDevice_ = false;
+  bool loopback_ = false;
+  std::string deviceName_;
+  std::uint64_t generation_ = 0;
+  std::vector<ALuint> sources_;
+  // By clip instance id.
+  std::unordered_map<std::uint64_t, Upload> buffers_;
+  std::vector<std::int16_t> mixScratch_;
+  double framesToMix_ = 0;
+};
+
+}  // namespace engine
