@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "flow/Loader.h"
+#include "profile/OroProfile.h"
 #include "screens/State_Main.h"
 
 REGISTER_COMPONENT_AS(Brevon::Game, "Game");
@@ -24,6 +25,7 @@ void Game::OnDestroy() {
 }
 
 void Game::OnLoadCompleted() {
+  Oro::Profile::StartFirstSession();
   GameManager::OpenState<State_Main>(false);
 }
 

@@ -19,6 +19,9 @@ struct AdPlace {
   // Use counter; in memory only.
   int Index = 0;
 
+  // Passes the level gate and the pattern is on at this use.
+  bool IsActive() const;
+
   AdPlace() = default;
   AdPlace(AdType placeType, std::string placeName, size_t uses)
       : type(placeType), name(std::move(placeName)), active(uses, 1) {}

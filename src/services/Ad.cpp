@@ -1,0 +1,132 @@
+#include "services/Ad.h"
+
+#include <string>
+
+#include "config/InfrastructureConfig.h"
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "flow/Loader.h"
+#include "profile/Profile.h"
+#include "services/Analytics.h"
+#include "services/FullTypeName.h"
+
+namespace Infrastructure {
+
+void Ad::Initialize(std::shared_ptr<IProvider> adProvider) {
+  if (!adProvider || provider_) return;
+  provider_ = std::move(adProvider);
+  engine::Log::Info(std::string(kLogName) +
+                    "Initialized with Ad provider: " + FullTypeNameOf(*provider_));
+  completionHandler_ = Loader::OnLoadCompleted().Add(&Ad::ApplyRemoteConfig);
+}
+
+void Ad::ShowBanner(Place& adPlace) {
+  if (CheckType(adPlace, Type::Banner, "ShowBanner")) Show(adPlace, nullptr);
+}
+
+void Ad::ShowRewarded(Place& adPlace, Callback callback) {
+  if (CheckType(adPlace, Type::Rewarded, "ShowRewarded")) Show(adPlace, std::move(callback));
+}
+
+void Ad::ShowInterstitial(Place& adPlace, Callback callback) {
+  if (CheckType(adPlace, Type::Interstitial, "ShowInterstitial")) {
+    Show(adPlace, std::move(callback));
+  }
+}
+
+void Ad::ResetAll() {
+  provider_.reset();
+  OnValidateAdPlace = nullptr;
+  Loader::OnLoadCompleted().Remove(completionHandler_);
+  completionHandler_ = 0;
+}
+
+bool Ad::VerifyAdPlace(const Place& adplace) {
+  if (OnValidateAdPlace) return OnValidateAdPlace(adplace);
+  const auto& gates = Config::AdPlaces();
+  const int level = Profile::Level();
+  switch (adplace.type) {
+    case Type::Interstitial:
+      return level > gates.interstitialMinLevel;
+    case Type::Rewarded:
+      return level > gates.rewardedMinLevel;
+    case Type::Banner:
+      return level > gates.bannerMinLevel;
+  }
+  return false;
+}
+
+bool Ad::CheckType(const Place& adPlace, Type type, std::string_view operation) {
+  if (adPlace.type == type) return true;
+  engine::Log::Error("Type mismatch on Ad." + std::string(operation) + "(" +
+                     FullTypeNameOf(adPlace) + ")!");
+  return false;
+}
+
+void Ad::Show(Place& adPlace, Callback callback) {
+  const auto answer = [callback = std::move(callback)](bool success) {
+    if (callback) callback(success);
+  };
+  if (!VerifyAdPlace(adPlace)) return answer(false);
+  const bool active = adPlace.IsActive();
+  ++adPlace.Index;
+  if (!active) return answer(false);
+
+  const bool fullScreen = adPlace.type != Type::Banner;
+  const float timeScale = engine::Time::timeScale();
+  Analytics::Ad::Request(adPlace);
+  // A copy: a remote payload may replace the live place while the advert is up.
+  const Place place = adPlace;
+  // The first answer counts; a provider that answers twice changes nothing more.
+  auto answered = std::make_shared<bool>(false);
+  const auto closed = [=](bool success) {
+    if (std::exchange(*answered, true)) return;
+    if (fullScreen) engine::Time::SetTimeScale(timeScale);
+    answer(success);
+  };
+  const auto failed = [=] {
+    if (std::exchange(*answered, true)) return;
+    Analytics::Ad::Failed(place);
+    if (fullScreen) engine::Time::SetTimeScale(timeScale);
+    answer(false);
+  };
+  if (!provider_) {
+    engine::Log::Warning(std::string(kLogName) + "No ad provider installed for " + place.name);
+    return failed();
+  }
+  try {
+    if (place.type == Type::Banner) return provider_->ShowBanner(failed);
+    engine::Time::SetTimeScale(0);
+    if (place.type == Type::Interstitial) return provider_->ShowInterstitial(closed, failed);
+    provider_->ShowRewarded(closed, failed);
+  } catch (...) {
+    engine::Log::Exception(std::current_exception());
+    failed();
+  }
+}
+
+void Ad::ApplyRemoteConfig() {
+  engine::Log::Info(std::string(kLogName) + "Check advertisement remote config");
+  const std::string text = Analytics::RemoteConfig::Get("adplaces", "");
+  auto& model = Config::AdPlaces();
+  if (text.size() >= kMinPayloadLength) {
+    engine::Log::Info(std::string(kLogName) + "Remote config -> adplaces received! " + text);
+    try {
+      auto received = engine::JsonUtility::FromJson<Model::AdPlaces>(text);
+      if (received.adplaces > 0) model = std::move(received);
+    } catch (const engine::JsonError& error) {
+      engine::Log::Error(std::string(kLogName) + "Remote adplaces do not decode: " + error.what());
+      return;
+    }
+  } else {
+    model.bannerMinLevel = Analytics::RemoteConfig::Get("ad_banner_minlevel", model.bannerMinLevel);
+    model.rewardedMinLevel =
+        Analytics::RemoteConfig::Get("ad_rewarded_minlevel", model.rewardedMinLevel);
+    model.interstitialMinLevel =
+        Analytics::RemoteConfig::Get("ad_interstitial_minlevel", model.interstitialMinLevel);
+  }
+  Config::Save();
+}
+
+}  // namespace Infrastructure
