@@ -1,0 +1,252 @@
+#include "framework/Http.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
+#include "framework/CommonEx.h"
+
+namespace Brevon {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kCredentialHeaders = {
+    "Authorization", "Proxy-Authorization", "Cookie", "Set-Cookie"};
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+bool IsCredential(std::string_view name) {
+  return std::any_of(kCredentialHeaders.begin(), kCredentialHeaders.end(),
+                     [name](std::string_view credential) { return SameName(name, credential); });
+}
+
+// False for a name or value that would end its header line early or start another one.
+bool IsSafeField(std::string_view name, std::string_view value) {
+  constexpr std::string_view kLineBreaks("\r\n\0", 3);
+  return !name.empty() && name.find_first_of(": \t") == std::string_view::npos &&
+         name.find_first_of(kLineBreaks) == std::string_view::npos &&
+         value.find_first_of(kLineBreaks) == std::string_view::npos;
+}
+
+const char* Method(const Http::Request& request) {
+  return request.postData ? "POST" : "GET";
+}
+
+template <class Call>
+void Guarded(const Call& call) {
+  try {
+    call();
+  } catch (...) {
+    engine::Log::Exception(std::current_exception());
+  }
+}
+
+}  // namespace
+
+Http* Http::Instance() {
+  if (!instance_) {
+    auto* object = engine::GameObject::Create("Http");
+    object->hideFlags = engine::HideFlags::HideInHierarchy;
+    engine::App::Get().DontDestroyOnLoad(object);
+    instance_ = object->AddComponent<Http>();
+  }
+  return instance_.get();
+}
+
+std::shared_ptr<Http::Request> Http::DownloadText(std::string url,
+                                                  std::optional<std::string> postdata,
+                                                  std::optional<Header> header,
+                                                  Completion onCompleted, Progress onProgress,
+                                                  int timeout, int efforts) {
+  auto request = std::make_shared<Request>();
+  request->timeout = timeout;
+  request->efforts = efforts;
+  request->url = std::move(url);
+  request->postData = std::move(postdata);
+  request->header = std::move(header);
+  request->onCompleted = std::move(onCompleted);
+  request->onProgress = std::move(onProgress);
+  return Start(std::move(request));
+}
+
+std::shared_ptr<Http::Request> Http::DownloadText(std::string url,
+                                                  std::optional<std::string> postdata,
+                                                  std::optional<Header> header,
+                                                  TextCompletion onCompleted, Progress onProgress,
+                                                  int timeout, int efforts) {
+  return DownloadText(std::move(url), std::move(postdata), std::move(header),
+                      TextOnly(std::move(onCompleted)), std::move(onProgress), timeout, efforts);
+}
+
+std::shared_ptr<Http::Request> Http::DownloadText(std::string url, TextCompletion onCompleted,
+                                                  int timeout, int efforts) {
+  return DownloadText(std::move(url), std::nullopt, std::nullopt, TextOnly(std::move(onCompleted)),
+                      Progress{}, timeout, efforts);
+}
+
+std::shared_ptr<Http::Request> Http::DownloadText(std::string url,
+                                                  std::optional<std::string> postdata,
+                                                  TextCompletion onCompleted, int timeout,
+                                                  int efforts) {
+  return DownloadText(std::move(url), std::move(postdata), std::nullopt,
+                      TextOnly(std::move(onCompleted)), Progress{}, timeout, efforts);
+}
+
+void Http::DownloadText(std::shared_ptr<Request> request) {
+  if (!request) return;
+  running_.push_back(request);
+  if (!accepting_) {
+    engine::Log::Warning("[Http] The client is going away; not fetching " + request->url);
+    End(std::move(request), Status::NetworkError, std::nullopt);
+  } else if (request->efforts < 1) {
+    engine::Log::Warning("[Http] No attempt allowed; not fetching " + request->url);
+    End(std::move(request), Status::NetworkError, std::nullopt);
+  } else {
+    StartRoutine(Run(std::move(request)));
+  }
+}
+
+void Http::Awake() {
+  multi_ = HttpTransfer::CreateMulti();
+}
+
+void Http::OnEnable() {
+  accepting_ = true;
+}
+
+void Http::Update() {
+  if (!running_.empty()) HttpTransfer::PerformAll(multi_.get());
+}
+
+void Http::OnDisable() {
+  accepting_ = false;
+  StopAllRoutines();
+  const auto abandoned = std::exchange(running_, {});
+  for (const auto& request : abandoned) {
+    engine::Log::Warning("[Http] The client is going away; abandoned " + request->url);
+    Complete(*request, Status::NetworkError, std::nullopt);
+  }
+}
+
+std::shared_ptr<Http::Request> Http::Start(std::shared_ptr<Request> request) {
+  requests.push_back(request);
+  if (engine::App::Exists()) {
+    Instance()->DownloadText(request);
+  } else {
+    engine::Log::Error("[Http] No engine is running; not fetching " + request->url);
+    Complete(*request, Status::NetworkError, std::nullopt);
+  }
+  return request;
+}
+
+Http::Completion Http::TextOnly(TextCompletion onCompleted) {
+  if (!onCompleted) return {};
+  return [onCompleted = std::move(onCompleted)](Status, std::optional<std::string> text) {
+    onCompleted(std::move(text));
+  };
+}
+
+void Http::Complete(Request& request, Status status, std::optional<std::string> text) {
+  std::erase_if(requests, [&request](const auto& listed) { return listed.get() == &request; });
+  request.status = status;
+  if (request.onCompleted) Guarded([&] { request.onCompleted(status, std::move(text)); });
+}
+
+void Http::End(std::shared_ptr<Request> request, Status status, std::optional<std::string> text) {
+  if (std::erase(running_, request) == 0) return;
+  Complete(*request, status, std::move(text));
+}
+
+engine::Routine Http::Run(std::shared_ptr<Request> request) {
+  for (int attempt = 1; attempt <= request->efforts; ++attempt) {
+    if (attempt > 1) co_await engine::Wait::Seconds(kRetryDelaySeconds);
+    const auto transfer = Send(*request);
+    const double start = engine::Time::time();
+    while (!transfer->done()) {
+      if (request->onProgress) Guarded([&] { request->onProgress(transfer->progress()); });
+      if (request->timeout > 0 && engine::Time::time() - start > request->timeout) break;
+      co_await engine::Wait::NextFrame();
+    }
+    // A timed-out attempt is given up on the network too, so no late answer arrives.
+    transfer->Abort();
+    LogAnswer(*request, *transfer);
+    if (transfer->done() && transfer->responseCode() == 200) {
+      End(request, Status::Done, CommonEx::GetWithoutBOM(transfer->text()));
+      co_return;
+    }
+    request->status = transfer->done() && transfer->responseCode() >= 400 ? Status::ServerError
+                                                                          : Status::NetworkError;
+  }
+  End(request, request->status, std::nullopt);
+}
+
+std::unique_ptr<HttpTransfer> Http::Send(Request& request) {
+  std::string line = fmt::format("\n{} {}", Method(request), request.url);
+  if (request.header) line += "\nHeader: " + HeaderText(*request.header);
+  if (request.postData) line += "\nPostData:" + *request.postData;
+  engine::Log::Info(line + "\n");
+  request.status = Status::Downloading;
+  // The body is the text's UTF-8 bytes, without a byte-order mark.
+  std::optional<std::string> body;
+  if (request.postData) body = CommonEx::GetWithoutBOM(*request.postData);
+  return std::make_unique<HttpTransfer>(multi_, request.url, body, RequestFields(request));
+}
+
+HttpTransfer::Fields Http::RequestFields(const Request& request) {
+  HttpTransfer::Fields fields;
+  if (request.postData) fields.emplace_back("Content-Type", "application/json");
+  fields.emplace_back("Accept", "*/*");
+  fields.emplace_back("Cache-Control", "no-cache, no-store, must-revalidate");
+  if (!request.header) return fields;
+  for (const auto& [name, value] : *request.header) {
+    if (!IsSafeField(name, value)) {
+      engine::Log::Warning("[Http] Header with an invalid name or value dropped from " +
+                           request.url);
+      continue;
+    }
+    const auto same = std::find_if(fields.begin(), fields.end(), [&name](const auto& field) {
+      return SameName(field.first, name);
+    });
+    if (same != fields.end()) {
+      same->second = value;
+    } else {
+      fields.emplace_back(name, value);
+    }
+  }
+  return fields;
+}
+
+std::string Http::HeaderText(const Header& header) {
+  std::string text = "{";
+  for (const auto& [name, value] : header) {
+    std::string entry =
+        fmt::format("{{Key[{}] Value[{}]}}", name, IsCredential(name) ? "***" : value);
+    if (entry.size() > 100) entry.insert(0, "\n");
+    if (text.size() > 1) text += ' ';
+    text += entry;
+  }
+  return text + "}";
+}
+
+void Http::LogAnswer(const Request& request, const HttpTransfer& transfer) {
+  const std::string& error = transfer.error();
+  engine::Log::Info(fmt::format("\nDownloaded {} Bytes from {} {}\nHeader: {}\nError: {}\n{}\n",
+                                transfer.text().size(), Method(request), request.url,
+                                HeaderText(transfer.responseHeaders()),
+                                error.empty() ? "No error" : error, transfer.text()));
+}
+
+}  // namespace Brevon

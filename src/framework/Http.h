@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "framework/HttpTransfer.h"
+
+namespace Brevon {
+
+// The framework's client for texts over HTTP and HTTPS: a GET, or a POST of a JSON body, with
+// extra headers, a time-out and a pause between attempts in game time, progress reports and
+// exactly one completion call per request. Each request is a routine on the hidden, persistent
+// "Http" object, which polls the network once per frame; callbacks run on the main thread.
+//
+// A request still running when that object goes away (deactivated, destroyed, the app shutting
+// down) ends there with NetworkError and no text; so does a request handed to it meanwhile.
+class Http : public engine::Component {
+ public:
+  enum class Status : std::int32_t {
+    Ready = 0,
+    Downloading = 1,
+    // Answered with status code 200.
+    Done = 2,
+    // No connection, a time-out, or an answer other than 200 below 400.
+    NetworkError = 3,
+    // Answered with an HTTP error code (400 or above).
+    ServerError = 4,
+  };
+
+  using Header = std::map<std::string, std::string>;
+  using Completion = std::function<void(Status status, std::optional<std::string> text)>;
+  // Receives the text on success and nullopt on any failure.
+  using TextCompletion = std::function<void(std::optional<std::string> text)>;
+  using Progress = std::function<void(float progress)>;
+
+  struct Request {
+    Status status = Status::Ready;
+    // Seconds of game time per attempt; 0 or less is no limit.
+    int timeout = 0;
+    // Attempts in all; below 1 the request fails without one.
+    int efforts = 1;
+    std::string url;
+    // The body of a POST; a GET without it.
+    std::optional<std::string> postData;
+    // Extra request headers; they replace the default ones of the same name.
+    std::optional<Header> header;
+    Completion onCompleted;
+    // Called every frame while an attempt is in flight, with 0 to 1.
+    Progress onProgress;
+  };
+
+  // Game time between two attempts.
+  static constexpr double kRetryDelaySeconds = 1.0;
+
+  // Requests made through the static calls that have not ended yet, in creation order.
+  static inline std::vector<std::shared_ptr<Request>> requests = [] {
+    std::vector<std::shared_ptr<Request>> list;
+    list.reserve(16);
+    return list;
+  }();
+
+  // The client, created on first use on a hidden object "Http" kept across scene loads.
+  static Http* Instance();
+
+  // Each starts a request, listed in `requests` until it ends. A POST sends `postdata` as
+  // "application/json"; every request asks for "*/*" and for no cached answer.
+  static std::shared_ptr<Request> DownloadText(std::string url, std::optional<std::string> postdata,
+                                               std::optional<Header> header, Completion onCompleted,
+                                               Progress onProgress = {}, int timeout = 0,
+                                               int efforts = 1);
+  static std::shared_ptr<Request> DownloadText(std::string url, std::optional<std::string> postdata,
+                                               std::optional<Header> header,
+                                               TextCompletion onCompleted, Progress onProgress = {},
+                                               int timeout = 0, int efforts = 1);
+  static std::shared_ptr<Request> DownloadText(std::string url, TextCompletion onCompleted,
+                                               int timeout = 0, int efforts = 1);
+  static std::shared_ptr<Request> DownloadText(std::string url, std::optional<std::string> postdata,
+                                               TextCompletion onCompleted, int timeout = 0,
+                                               int efforts = 1);
+
+  // Runs a prepared request without listing it in `requests`.
+  void DownloadText(std::shared_ptr<Request> request);
+
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  static std::shared_ptr<Request> Start(std::shared_ptr<Request> request);
+  static Completion TextOnly(TextCompletion onCompleted);
+  // Removes the request from `requests`, sets its final status and calls its completion.
+  static void Complete(Request& request, Status status, std::optional<std::string> text);
+  static HttpTransfer::Fields RequestFields(const Request& request);
+  // How the log shows a header map: {{Key[Accept] Value[*/*]} {Key[...] Value[...]}}, with the
+  // values of credential headers masked.
+  static std::string HeaderText(const Header& header);
+  static void LogAnswer(const Request& request, const HttpTransfer& transfer);
+
+  engine::Routine Run(std::shared_ptr<Request> request);
+  std::unique_ptr<HttpTransfer> Send(Request& request);
+  // Ends a running request once; later calls for it do nothing.
+  void End(std::shared_ptr<Request> request, Status status, std::optional<std::string> text);
+
+  static inline engine::Ref<Http> instance_;
+
+  HttpTransfer::Multi multi_;
+  std::vector<std::shared_ptr<Request>> running_;
+  bool accepting_ = false;
+};
+
+}  // namespace Brevon
