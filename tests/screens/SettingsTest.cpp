@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "EngineTest.h"
+#include "TempFolder.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Launcher.h"
+#include "flow/GameManager.h"
+#include "flow/Loader.h"
 #include "framework/Core.h"
 #include "framework/PlayerPrefsEx.h"
 #include "screens/Settings.h"
+
+#include <functional>
 
 namespace {
 
@@ -61,6 +67,34 @@ TEST_F(SettingsTest, StoredRecordHasTheWrappedShapeAndTheSceneTerms) {
   const auto plain = Brevon::Core::Decrypt(*bytes);
   EXPECT_EQ(std::string(plain.begin(), plain.end()),
             R"({"obj":{"terms":"","termsAgree":true,"vibration":false}})");
+}
+
+}  // namespace
+
+namespace {
+
+// Two runs of the whole game on one data folder, as `oro --headless --frames 120` twice.
+TEST_F(SettingsTest, TheSceneLoadsAndSavesTheSettingsAcrossRuns) {
+  auto run = [this](const std::function<void()>& during) {
+    app.reset();
+    Settings::data = Settings::Data();
+    Brevon::GameManager::ResetAll();
+    Infrastructure::Loader::ResetAll();
+    app = std::make_unique<engine::App>();
+    ASSERT_TRUE(engine::Launcher::Boot());
+    Step(120);
+    during();
+    engine::Application::SendQuit();
+  };
+  run([] {
+    EXPECT_FALSE(Settings::TermsDescription().empty());
+    Settings::SetVibration(false);
+  });
+  const auto file =
+      engine::Application::persistentDataPath() / Brevon::PlayerPrefsEx::FileName("Settings.Data");
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(engine::AtomicFile::Read(file)->find("vibration"), std::string::npos);
+  run([] { EXPECT_FALSE(Settings::Vibration()); });
 }
 
 }  // namespace
