@@ -1,17 +1,23 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Launcher.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "flow/GameManager.h"
 
 namespace {
@@ -21,7 +27,14 @@ struct Options {
   int frames = 0;
   std::string dataDir;
   std::optional<unsigned> seed;
+  std::string screenshot;
+  glm::ivec2 size = engine::Window::kDefaultSize;
 };
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kMaxWindowSide = 8192;
+// While minimised the loop idles at this rate.
+constexpr int kPausedFramesPerSecond = 10;
 
 // "screens: <state type> [<popup types, top first>]"
 std::string DescribeScreens() {
@@ -35,16 +48,75 @@ std::string DescribeScreens() {
   return fmt::format("screens: {} [{}]", state ? engine::TypeNameOf(*state) : "none", popups);
 }
 
+// "WxH" with both sides from 1 to kMaxWindowSide pixels.
+std::optional<glm::ivec2> ParseSize(const std::string& text) {
+  static const std::regex pattern(R"((\d{1,4})x(\d{1,4}))");
+  std::smatch match;
+  if (!std::regex_match(text, match, pattern)) return std::nullopt;
+  const glm::ivec2 size(std::stoi(match[1]), std::stoi(match[2]));
+  if (glm::any(glm::lessThan(size, glm::ivec2(1))) ||
+      glm::any(glm::greaterThan(size, glm::ivec2(kMaxWindowSide)))) {
+    return std::nullopt;
+  }
+  return size;
+}
+
+int Finish(int exitCode) {
+  engine::Application::SendQuit();
+  std::printf("%s\n", DescribeScreens().c_str());
+  return exitCode;
+}
+
 int RunHeadless(const Options& options) {
-  constexpr double kFrameSeconds = 1.0 / 60.0;
   engine::App app;
   if (!engine::Launcher::Boot()) return 1;
   for (int frame = 0; frame < options.frames && !app.quitRequested(); ++frame) {
     app.Frame(kFrameSeconds);
   }
-  engine::Application::SendQuit();
-  std::printf("%s\n", DescribeScreens().c_str());
-  return 0;
+  return Finish(0);
+}
+
+// Frames on a fixed clock, then the last one saved before it is shown.
+int RunScreenshot(engine::Window& window, engine::App& app, const Options& options) {
+  const int frames = std::max(options.frames, 1);
+  for (int frame = 0; frame < frames && !app.quitRequested(); ++frame) {
+    if (frame > 0) window.SwapBuffers();
+    window.PollEvents();
+    app.Frame(kFrameSeconds);
+  }
+  const bool saved = app.GetModule<engine::RenderSystem>()->Screenshot(options.screenshot);
+  return Finish(saved ? 0 : 1);
+}
+
+// The real clock until the window closes (or, with --frames, for that many frames).
+int RunInteractive(engine::Window& window, engine::App& app, const Options& options) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  for (int frame = 0; !app.quitRequested() && (options.frames <= 0 || frame < options.frames);
+       ++frame) {
+    window.PollEvents();
+    const auto now = Clock::now();
+    app.Frame(frame == 0 ? kFrameSeconds : std::chrono::duration<double>(now - last).count());
+    last = now;
+    window.SwapBuffers();
+    window.WaitForNextFrame(engine::Application::isPaused() ? kPausedFramesPerSecond
+                                                            : engine::Time::targetFrameRate());
+  }
+  return Finish(0);
+}
+
+int RunWindow(const Options& options) {
+  const auto window = engine::Window::Open(engine::Application::productName, options.size);
+  if (!window) return 1;
+  auto renderer = engine::GlRenderer::Create();
+  if (!renderer) return 1;
+  // The app goes before the window: its renderer frees GL objects while the context lives.
+  engine::App app;
+  app.GetModule<engine::RenderSystem>()->SetDevice(std::move(renderer));
+  window->PollEvents();
+  if (!engine::Launcher::Boot()) return 1;
+  return options.screenshot.empty() ? RunInteractive(*window, app, options)
+                                    : RunScreenshot(*window, app, options);
 }
 
 }  // namespace
@@ -52,12 +124,21 @@ int RunHeadless(const Options& options) {
 int main(int argc, char** argv) {
   CLI::App cli{"Oro: a runner where you shape the hero to fit past the obstacles"};
   Options options;
+  std::string size;
   cli.add_flag("--headless", options.headless, "No window or sound; a virtual clock at 60 fps");
-  cli.add_option("--frames", options.frames, "Frames to run headless before exiting")
+  cli.add_option("--frames", options.frames, "Frames to run before exiting")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--data-dir", options.dataDir, "Folder for saved data");
   cli.add_option("--seed", options.seed, "Seed of the random source, for repeatable runs");
+  cli.add_option("--screenshot", options.screenshot,
+                 "Render --frames frames at 60 fps in the window, save the last as this PNG, exit")
+      ->excludes("--headless");
+  cli.add_option("--size", size, "Window size in pixels, WxH (default 720x1280)")
+      ->check([](const std::string& text) {
+        return ParseSize(text) ? std::string() : "expected WxH, from 1x1 to 8192x8192";
+      });
   CLI11_PARSE(cli, argc, argv);
+  if (!size.empty()) options.size = *ParseSize(size);
 
   if (options.seed) engine::Random::InitState(*options.seed);
   const std::filesystem::path data = options.dataDir.empty()
@@ -67,12 +148,7 @@ int main(int argc, char** argv) {
       options.dataDir.empty() ? engine::Application::DefaultCachePath() : data / "cache";
   engine::Application::SetFolders(data, cache);
 
-  int exitCode = 2;
-  if (options.headless) {
-    exitCode = RunHeadless(options);
-  } else {
-    engine::Log::Error("This build has no window yet; run with --headless --frames N");
-  }
+  const int exitCode = options.headless ? RunHeadless(options) : RunWindow(options);
   engine::PlayerPrefs::Close();
   return exitCode;
 }

@@ -23,6 +23,10 @@ void Input::PointerRelease(glm::vec2 position) {
   pendingPosition_ = position;
 }
 
+void Input::Scroll(glm::vec2 notches) {
+  pendingScroll_ += notches;
+}
+
 void Input::TypeText(const std::string& text) {
   pendingText_ += text;
 }
@@ -45,7 +49,10 @@ void Input::NewFrame() {
   pointerUp_ = pointerReleased_ && (pointerHeld_ || pointerPressed_);
   pointerHeld_ = (pointerHeld_ || pointerPressed_) && !pointerReleased_;
   pointerPressed_ = pointerReleased_ = false;
+  pointerDelta_ = pendingPosition_ - pointerPosition_;
   pointerPosition_ = pendingPosition_;
+  scrollDelta_ = pendingScroll_;
+  pendingScroll_ = glm::vec2(0.0f);
 
   inputString_ = std::move(pendingText_);
   pendingText_.clear();
@@ -54,7 +61,8 @@ void Input::NewFrame() {
 void Input::Reset() {
   keysDown_ = keysHeld_ = keysPressed_ = keysReleased_ = Keys();
   pointerDown_ = pointerUp_ = pointerHeld_ = pointerPressed_ = pointerReleased_ = false;
-  pointerPosition_ = pendingPosition_ = glm::vec2(0.0f);
+  pointerPosition_ = pendingPosition_ = pointerDelta_ = glm::vec2(0.0f);
+  scrollDelta_ = pendingScroll_ = glm::vec2(0.0f);
   inputString_.clear();
   pendingText_.clear();
   screenWidth_ = 720;

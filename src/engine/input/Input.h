@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class KeyCode { Escape, Backspace, Return, Count };
+enum class KeyCode { Escape, Backspace, Return, LeftArrow, RightArrow, Count };
 
 // Keyboard, primary pointer and screen state of the current frame. Platform events and tests
 // feed it between frames (the injection calls); the frame loop turns what arrived into this
@@ -23,6 +23,10 @@ class Input {
   static bool pointerHeld() { return pointerHeld_; }
   // Screen pixels, origin at the lower left.
   static glm::vec2 pointerPosition() { return pointerPosition_; }
+  // Movement of the pointer since the previous frame, in pixels.
+  static glm::vec2 pointerDelta() { return pointerDelta_; }
+  // Mouse wheel notches turned in this frame; y is positive away from the user.
+  static glm::vec2 mouseScrollDelta() { return scrollDelta_; }
   // Text typed in this frame (UTF-8).
   static const std::string& inputString() { return inputString_; }
 
@@ -37,6 +41,7 @@ class Input {
   static void PointerPress(glm::vec2 position);
   static void PointerMove(glm::vec2 position);
   static void PointerRelease(glm::vec2 position);
+  static void Scroll(glm::vec2 notches);
   static void TypeText(const std::string& text);
   static void SetScreen(int width, int height, float dpi);
 
@@ -59,6 +64,9 @@ class Input {
   static inline bool pointerReleased_ = false;
   static inline glm::vec2 pointerPosition_{0.0f};
   static inline glm::vec2 pendingPosition_{0.0f};
+  static inline glm::vec2 pointerDelta_{0.0f};
+  static inline glm::vec2 scrollDelta_{0.0f};
+  static inline glm::vec2 pendingScroll_{0.0f};
   static inline std::string inputString_;
   static inline std::string pendingText_;
 

@@ -1,0 +1,102 @@
+#include "engine/platform/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+void SetContextAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("No window: SDL video does not start: ") + SDL_GetError());
+    return nullptr;
+  }
+  SetContextAttributes();
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                       size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  if (!context) {
+    Log::Error(std::string("No window with an OpenGL 3.3 core context: ") + SDL_GetError());
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<Window>(new Window(window, context));
+}
+
+Window::Window(SDL_Window* window, void* context)
+    : window_(window), context_(context), nextFrame_(std::chrono::steady_clock::now()) {
+  vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+  if (!vsync_) Log::Info("No vsync on this display; the frame rate is paced by sleeping");
+  ReadDisplay();
+}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::ReadDisplay() {
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  float dpi = 0.0f;
+  dpi_ = SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0 ? dpi : kFallbackDpi;
+  SDL_DisplayMode mode;
+  refreshRate_ = SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+glm::ivec2 Window::drawableSize() const {
+  glm::ivec2 size(0);
+  SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  return size;
+}
+
+void Window::PollEvents() {
+  glm::ivec2 points(0);
+  SDL_GetWindowSize(window_, &points.x, &points.y);
+  const glm::ivec2 pixels = drawableSize();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) events_.Handle(event, points, pixels);
+  if (events_.TakeDisplayChanged()) ReadDisplay();
+  const glm::ivec2 size = drawableSize();
+  Input::SetScreen(size.x, size.y, dpi_);
+}
+
+void Window::SwapBuffers() {
+  SDL_GL_SwapWindow(window_);
+}
+
+void Window::WaitForNextFrame(int framesPerSecond) {
+  using Clock = std::chrono::steady_clock;
+  if (framesPerSecond <= 0 || (vsync_ && refreshRate_ > 0 && framesPerSecond >= refreshRate_)) {
+    nextFrame_ = Clock::now();
+    return;
+  }
+  nextFrame_ += std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(1.0 / framesPerSecond));
+  const auto now = Clock::now();
+  if (nextFrame_ < now) {
+    // Behind schedule: start a fresh slot instead of rushing to catch up.
+    nextFrame_ = now;
+  } else {
+    std::this_thread::sleep_until(nextFrame_);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderQueue.h"
+
+namespace engine {
+
+// Late among the modules, so that the UI has queued its lists.
+ENGINE_MODULE(RenderSystem, 1000);
+
+void RenderSystem::Render() {
+  // The queued lists belong to this frame, whatever happens while drawing.
+  struct ClearQueue {
+    ~ClearQueue() { RenderQueue::Clear(); }
+  } clearQueue;
+  RaisePreRender();
+  if (!device_) return;
+  builder_.Build(frame_);
+  device_->Draw(frame_);
+  frame_.ui.clear();
+}
+
+void RenderSystem::RaisePreRender() {
+  // Nothing to allocate for in the usual frame without handlers.
+  if (Camera::onPreRender.empty()) return;
+  const auto handlers = Camera::onPreRender.Handlers();
+  Camera::GetAllCameras(cameras_);
+  for (Camera* camera : cameras_) {
+    for (const auto& handler : handlers) {
+      try {
+        handler(*camera);
+      } catch (...) {
+        Log::Exception(std::current_exception());
+      }
+    }
+  }
+}
+
+bool RenderSystem::Screenshot(const std::filesystem::path& file) {
+  if (!device_) {
+    Log::Error("Screenshot " + file.string() + ": nothing is drawn without a window");
+    return false;
+  }
+  return device_->Screenshot(file);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/AppModule.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+// The frame loop's render step. Every frame it raises Camera::onPreRender for each enabled
+// camera; with a device it then draws the scene and the UI. Without one (headless runs, tests)
+// it is the null renderer: nothing is drawn. Either way the UI queue is emptied.
+class RenderSystem : public AppModule {
+ public:
+  // Draws with `device` from the next frame on; null goes back to drawing nothing.
+  void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
+  RenderDevice* device() const { return device_.get(); }
+
+  void Render() override;
+
+  // Writes the frame drawn last to a PNG file; call it between App::Frame and showing the
+  // frame. False, with a log line, when nothing is drawn or the file cannot be written.
+  bool Screenshot(const std::filesystem::path& file);
+
+ private:
+  void RaisePreRender();
+
+  std::unique_ptr<RenderDevice> device_;
+  FrameBuilder builder_;
+  RenderFrame frame_;
+  std::vector<Camera*> cameras_;
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The test's environment for the game. The system's X11, GL and D-Bus libraries, which SDL
+// loads and unloads, keep allocations past exit that the leak checker cannot attribute, so a
+// sanitizer build of the window process runs without leak checking.
+std::vector<std::string> GameEnvironment() {
+  std::vector<std::string> environment;
+  std::string sanitizer;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string variable(*entry);
+    if (variable.starts_with("ASAN_OPTIONS=")) {
+      sanitizer = variable.substr(variable.find('=') + 1) + ":";
+    } else {
+      environment.push_back(variable);
+    }
+  }
+  environment.push_back("ASAN_OPTIONS=" + sanitizer + "detect_leaks=0");
+  return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& text : strings) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Runs the game with `arguments`; its exit status, or -1 when it cannot start.
+int RunGame(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), ORO_EXECUTABLE);
+  std::vector<std::string> environment = GameEnvironment();
+  const std::vector<char*> argv = Pointers(arguments);
+  const std::vector<char*> envp = Pointers(environment);
+  pid_t child = 0;
+  if (posix_spawn(&child, ORO_EXECUTABLE, nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    return -1;
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// Pixel x, y of `shot`, counted from the top left as image viewers show it.
+glm::ivec3 At(const engine::Texture& shot, int x, int y) {
+  const size_t offset = (static_cast<size_t>(y) * shot.width() + x) * 4;
+  return {shot.pixels()[offset], shot.pixels()[offset + 1], shot.pixels()[offset + 2]};
+}
+
+// `oro --screenshot` in a window (under Xvfb in CI) saves the main screen over the test scene.
+TEST(ScreenshotTest, ShowsTheMainScreenOverTheLitScene) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no display: run the tests under xvfb-run";
+  const fs::path folder =
+      fs::temp_directory_path() / ("oro-screenshot-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  ASSERT_EQ(RunGame({"--screenshot", (folder / "shot.png").string(), "--frames", "30", "--data-dir",
+                     (folder / "data").string()}),
+            0);
+  const auto shot = engine::Texture::LoadFromFile(folder / "shot.png");
+  fs::remove_all(folder);
+  ASSERT_NE(shot, nullptr);
+  ASSERT_EQ(shot->width(), 720);
+  ASSERT_EQ(shot->height(), 1280);
+
+  // Not blank: most of a coarse grid differs from the top-left corner.
+  const glm::ivec3 corner = At(*shot, 0, 0);
+  int differing = 0;
+  for (int y = 0; y < 1280; y += 16) {
+    for (int x = 0; x < 720; x += 16) differing += At(*shot, x, y) != corner;
+  }
+  EXPECT_GT(differing, 45 * 80 / 2);
+
+  struct Probe {
+    const char* what;
+    glm::ivec2 pixel;
+    // The channel that stands out: 0 red, 1 green, 2 blue.
+    int dominant;
+  };
+  // The red cube sits at the origin, in front of the camera at (0, 4, -7) tilted down 20 degrees:
+  // its front face is at the centre column, 768 pixels down; below it lies the ground. The blue
+  // sphere stands to the left, the sky is above the far end of the ground. The main screen's
+  // translucent panel dims them all alike.
+  const Probe probes[] = {
+      {"red cube", {360, 768}, 0},
+      {"ground below the cube", {360, 930}, 1},
+      {"blue sphere", {100, 640}, 2},
+      {"sky", {20, 60}, 2},
+  };
+  for (const Probe& probe : probes) {
+    const glm::ivec3 color = At(*shot, probe.pixel.x, probe.pixel.y);
+    SCOPED_TRACE(testing::Message()
+                 << probe.what << ": " << color.r << ", " << color.g << ", " << color.b);
+    for (int channel = 0; channel < 3; ++channel) {
+      if (channel == probe.dominant) continue;
+      EXPECT_GT(color[probe.dominant], color[channel] + 20) << "channel " << channel;
+    }
+  }
+
+  // The opaque orange play button, 240 pixels above the bottom edge, left of its label.
+  const glm::ivec3 button = At(*shot, 150, 1000);
+  const glm::ivec3 orange(255, 115, 26);
+  for (int channel = 0; channel < 3; ++channel) {
+    EXPECT_NEAR(button[channel], orange[channel], 10) << "play button, channel " << channel;
+  }
+}
+
+}  // namespace
