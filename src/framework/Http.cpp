@@ -7,6 +7,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "engine/core/Guarded.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -43,15 +44,6 @@ bool IsSafeField(std::string_view name, std::string_view value) {
 
 const char* Method(const Http::Request& request) {
   return request.postData ? "POST" : "GET";
-}
-
-template <class Call>
-void Guarded(const Call& call) {
-  try {
-    call();
-  } catch (...) {
-    engine::Log::Exception(std::current_exception());
-  }
 }
 
 }  // namespace
@@ -162,7 +154,7 @@ Http::Completion Http::TextOnly(TextCompletion onCompleted) {
 void Http::Complete(Request& request, Status status, std::optional<std::string> text) {
   std::erase_if(requests, [&request](const auto& listed) { return listed.get() == &request; });
   request.status = status;
-  if (request.onCompleted) Guarded([&] { request.onCompleted(status, std::move(text)); });
+  if (request.onCompleted) engine::Guarded([&] { request.onCompleted(status, std::move(text)); });
 }
 
 void Http::End(std::shared_ptr<Request> request, Status status, std::optional<std::string> text) {
@@ -176,7 +168,7 @@ engine::Routine Http::Run(std::shared_ptr<Request> request) {
     const auto transfer = Send(*request);
     const double start = engine::Time::time();
     while (!transfer->done()) {
-      if (request->onProgress) Guarded([&] { request->onProgress(transfer->progress()); });
+      if (request->onProgress) engine::Guarded([&] { request->onProgress(transfer->progress()); });
       if (request->timeout > 0 && engine::Time::time() - start > request->timeout) break;
       co_await engine::Wait::NextFrame();
     }

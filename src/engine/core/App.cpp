@@ -1,4 +1,5 @@
 #include "engine/core/App.h"
+#include "engine/core/Guarded.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,15 +16,6 @@ namespace {
 
 // At most this many physics steps per frame; a long stall does not snowball.
 constexpr int kMaxFixedStepsPerFrame = 17;
-
-template <class Call>
-void Guarded(const Call& call) {
-  try {
-    call();
-  } catch (...) {
-    Log::Exception(std::current_exception());
-  }
-}
 
 }  // namespace
 

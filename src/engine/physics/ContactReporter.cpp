@@ -1,4 +1,5 @@
 #include "engine/physics/ContactReporter.h"
+#include "engine/core/Guarded.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -17,15 +18,6 @@ namespace {
 
 // Points of a manifold farther apart than this do not count as touching.
 constexpr btScalar kTouchDistance = 0.01f;
-
-template <class Call>
-void Guarded(const Call& call) {
-  try {
-    call();
-  } catch (...) {
-    Log::Exception(std::current_exception());
-  }
-}
 
 }  // namespace
 
