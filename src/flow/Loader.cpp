@@ -4,6 +4,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/App.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Startup.h"
 #include "engine/core/Time.h"
@@ -128,13 +129,7 @@ void Loader::ApplyDownload(size_t index, const std::optional<std::string>& text)
 
 void Loader::RaiseLoadCompleted() {
   const auto handlers = onLoadCompleted_.Handlers();
-  for (const auto& handler : handlers) {
-    try {
-      handler();
-    } catch (...) {
-      engine::Log::Exception(std::current_exception());
-    }
-  }
+  for (const auto& handler : handlers) engine::Guarded(handler);
   onLoadCompleted_.Clear();
   loadCompleted_ = true;
 }

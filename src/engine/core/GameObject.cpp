@@ -67,7 +67,6 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Awaken() {
   alive_ = true;
-  for (const auto& child : transform_->children_) child->alive_ = true;
   const Transform* parent = transform_->parent();
   // Children become alive as the activation walks down to them.
   RefreshActivation(parent ? parent->gameObject()->activeInHierarchy() : true);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 
 namespace engine {
 
@@ -17,13 +17,7 @@ bool Startup::Register(StartupPhase phase, Hook hook) {
 }
 
 void Startup::Run(StartupPhase phase) {
-  for (const auto& hook : Hooks(phase)) {
-    try {
-      hook();
-    } catch (...) {
-      Log::Exception(std::current_exception());
-    }
-  }
+  for (const auto& hook : Hooks(phase)) Guarded(hook);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/App.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 
@@ -49,12 +50,13 @@ void Application::SendPause(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   App::Get().ForEachComponent(
-      [paused](Component& component) { component.OnApplicationPause(paused); });
+      [paused](Component& component) { Guarded([&] { component.OnApplicationPause(paused); }); });
   if (paused) PlayerPrefs::Save();
 }
 
 void Application::SendQuit() {
-  App::Get().ForEachComponent([](Component& component) { component.OnApplicationQuit(); });
+  App::Get().ForEachComponent(
+      [](Component& component) { Guarded([&] { component.OnApplicationQuit(); }); });
   PlayerPrefs::Save();
 }
 
