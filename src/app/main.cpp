@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "app/LevelRun.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -29,6 +30,9 @@ struct Options {
   std::optional<unsigned> seed;
   std::string screenshot;
   glm::ivec2 size = engine::Window::kDefaultSize;
+  // Level to play straight away, 0 for the normal start.
+  int runLevel = 0;
+  std::string policy;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -67,13 +71,41 @@ int Finish(int exitCode) {
   return exitCode;
 }
 
+// Frames a driven level may take: its longest run plus the start-up.
+constexpr int kLevelRunFrames = static_cast<int>((LevelRun::kMaxRunSeconds + 60) / kFrameSeconds);
+
+LevelRun::Pilot PilotOf(const std::string& policy, bool headless) {
+  if (policy == "fit") return LevelRun::Pilot::Fit;
+  if (policy == "none") return LevelRun::Pilot::None;
+  return headless ? LevelRun::Pilot::Fit : LevelRun::Pilot::Player;
+}
+
+// After the boot: plays the chosen level in place of the home screen.
+void StartLevelRun(const Options& options) {
+  auto* run = engine::GameObject::Create("LevelRun")->AddComponent<LevelRun>();
+  run->levelNumber = options.runLevel;
+  run->pilot = PilotOf(options.policy, options.headless);
+  run->quitWhenOver = options.headless;
+  run->onReport = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+}
+
 int RunHeadless(const Options& options) {
   engine::App app;
   if (!engine::Launcher::Boot()) return 1;
-  for (int frame = 0; frame < options.frames && !app.quitRequested(); ++frame) {
+  int frames = options.frames;
+  if (options.runLevel > 0) {
+    StartLevelRun(options);
+    if (frames <= 0) frames = kLevelRunFrames;
+  }
+  for (int frame = 0; frame < frames && !app.quitRequested(); ++frame) {
     app.Frame(kFrameSeconds);
   }
-  return Finish(0);
+  if (options.runLevel <= 0) return Finish(0);
+  engine::Application::SendQuit();
+  return 0;
 }
 
 // Frames on a fixed clock, then the last one saved before it is shown.
@@ -115,6 +147,7 @@ int RunWindow(const Options& options) {
   app.GetModule<engine::RenderSystem>()->SetDevice(std::move(renderer));
   window->PollEvents();
   if (!engine::Launcher::Boot()) return 1;
+  if (options.runLevel > 0) StartLevelRun(options);
   return options.screenshot.empty() ? RunInteractive(*window, app, options)
                                     : RunScreenshot(*window, app, options);
 }
@@ -137,6 +170,15 @@ int main(int argc, char** argv) {
       ->check([](const std::string& text) {
         return ParseSize(text) ? std::string() : "expected WxH, from 1x1 to 8192x8192";
       });
+  cli.add_option(
+         "--run-level", options.runLevel,
+         "Play this level at once, without menus; a tap starts it, dragging shapes the hero")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--policy", options.policy,
+                 "Who shapes the hero in --run-level: fit (box casts ahead) or none; headless "
+                 "runs default to fit")
+      ->check(CLI::IsMember({"fit", "none"}))
+      ->needs("--run-level");
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty()) options.size = *ParseSize(size);
 

@@ -5,7 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 
-REGISTER_COMPONENT_AS(Infrastructure::Mono::AutoRotate, "AutoRotate");
+REGISTER_COMPONENT_AS(Infrastructure::Mono::AutoRotate, "Infrastructure.Mono.AutoRotate");
 
 namespace Infrastructure::Mono {
 

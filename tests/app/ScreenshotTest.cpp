@@ -64,14 +64,15 @@ glm::ivec3 At(const engine::Texture& shot, int x, int y) {
   return {shot.pixels()[offset], shot.pixels()[offset + 1], shot.pixels()[offset + 2]};
 }
 
-// `oro --screenshot` in a window (under Xvfb in CI) saves the main screen over the test scene.
+// `oro --screenshot` in a window (under Xvfb in CI) saves the main screen over the test scene,
+// after 1.5 s, once the screen's elements have animated in.
 TEST(ScreenshotTest, ShowsTheMainScreenOverTheLitScene) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no display: run the tests under xvfb-run";
   const fs::path folder =
       fs::temp_directory_path() / ("oro-screenshot-" + std::to_string(::getpid()));
   fs::remove_all(folder);
-  ASSERT_EQ(RunGame({"--screenshot", (folder / "shot.png").string(), "--frames", "30", "--data-dir",
+  ASSERT_EQ(RunGame({"--screenshot", (folder / "shot.png").string(), "--frames", "90", "--data-dir",
                      (folder / "data").string()}),
             0);
   const auto shot = engine::Texture::LoadFromFile(folder / "shot.png");

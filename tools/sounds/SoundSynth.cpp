@@ -201,5 +201,13 @@ int main(int argc, char** argv) {
   WriteWav(root / "Sounds/chest.wav", Arpeggio({67, 74, 79, 86}, 0.08, 0.3));
   WriteWav(root / "Sounds/whoosh.wav", Noise(0.35, 0.9, 6));
   WriteWav(root / "Sounds/explosion.wav", Noise(0.6, 1.0, 5));
+  // Combo steps rise a fourth at a time; a full combo runs up two octaves, its end sweeps down.
+  for (int step = 1; step <= 4; ++step) {
+    const int note = 72 + 5 * (step - 1);
+    WriteWav(root / ("Sounds/combo_" + std::to_string(step) + ".wav"),
+             Arpeggio({note, note + 4, note + 7}, 0.045, 0.32));
+  }
+  WriteWav(root / "Sounds/combo_start.wav", Arpeggio({72, 76, 79, 84, 88, 91, 96, 100}, 0.04, 0.3));
+  WriteWav(root / "Sounds/combo_end.wav", Sweep(0.4, 900, 250, 0.5, 4));
   return 0;
 }

@@ -172,15 +172,19 @@ void PrefabInstantiator::AddComponents(GameObject& object, const nlohmann::order
   auto components = node.find("components");
   if (components == node.end() || !components->is_array()) return;
   for (const auto& fields : *components) {
-    const std::string type = fields.is_object() ? fields.value("type", std::string()) : "";
-    const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type);
+    const auto type = fields.is_object() ? fields.find("type") : fields.end();
+    if (type == fields.end() || !type->is_string()) {
+      Log::Error("Prefab " + source_ + ": a component on " + object.name() + " has no type name");
+      continue;
+    }
+    const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type->get<std::string>());
     if (!entry) {
-      Log::Error("Prefab " + source_ + ": unknown component type '" + type + "' on " +
-                 object.name());
+      Log::Error("Prefab " + source_ + ": unknown component type '" + type->get<std::string>() +
+                 "' on " + object.name());
       continue;
     }
     Component* component = object.AddComponent(entry->create());
-    pending_.push_back({component, &fields, prefabRoot});
+    pending_.push_back({component, entry, &fields, prefabRoot});
   }
 }
 
@@ -199,8 +203,7 @@ void PrefabInstantiator::ReadAllFields() {
   for (const PendingFields& entry : pending_) {
     RootResolver resolver(entry.prefabRoot, outside_);
     FieldReadContext context{&resolver};
-    const auto* registered = ComponentRegistry::Find(entry.fields->value("type", std::string()));
-    registered->readFields(*entry.component, *entry.fields, context);
+    entry.entry->readFields(*entry.component, *entry.fields, context);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/ReferenceResolver.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@ class PrefabInstantiator {
  private:
   struct PendingFields {
     Component* component;
+    const ComponentRegistry::Entry* entry;
     const nlohmann::ordered_json* fields;
     GameObject* prefabRoot;
   };

@@ -102,12 +102,13 @@ TEST_F(PrefabInstantiatorTest, NestedPrefabIsExpandedWithOverridesAndOwnReferenc
 TEST_F(PrefabInstantiatorTest, BadContentIsLoggedAndSkipped) {
   assets.Write("Game/Broken", R"({
     "name": "Broken",
-    "components": [{"type": "NoSuchComponent"}, {"type": "Linker", "target": "#Missing"}],
+    "components": [{"type": "NoSuchComponent"}, {"type": 3}, {"type": "Linker", "target": "#Missing"}],
     "children": [{"prefab": "Game/Absent"}, {"prefab": "Game/Broken"}]
   })");
   GameObject* broken = Instantiate("Game/Broken");
   ASSERT_NE(broken, nullptr);
   EXPECT_TRUE(Logged("unknown component type 'NoSuchComponent'"));
+  EXPECT_TRUE(Logged("a component on Broken has no type name"));
   EXPECT_TRUE(Logged("nested prefab not found: Game/Absent"));
   EXPECT_TRUE(Logged("nesting too deep"));
   EXPECT_FALSE(broken->GetComponent<Linker>()->target);

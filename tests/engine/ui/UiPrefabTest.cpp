@@ -101,7 +101,7 @@ TEST_F(UiPrefabTest, MainScreenShowsItsTitleAndPlayButton) {
   GameObject* screen =
       engine::Instantiate(Resources::Load<Prefab>("States/State_Main"), canvas->transform());
   ASSERT_NE(screen, nullptr);
-  Step();
+  Step(90);  // the screen's elements animate in first
   EXPECT_EQ(LoggedAt(engine::LogLevel::Error), 0u);
   auto* title = screen->transform()->Find("Title")->gameObject()->GetComponent<engine::Text>();
   ASSERT_NE(title, nullptr);

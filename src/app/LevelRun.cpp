@@ -1,0 +1,174 @@
+#include "app/LevelRun.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "flow/GameManager.h"
+#include "flow/Loader.h"
+#include "flow/PlayInfo.h"
+#include "framework/AudioManager.h"
+#include "screens/State_Main.h"
+#include "ui/UiShowHide.h"
+#include "world/Factory.h"
+#include "world/Followed.h"
+#include "world/HeroCamera.h"
+#include "world/PlayGround.h"
+#include "world/PlayerController.h"
+
+namespace {
+
+const char* StateName(Hero::StateMode state) {
+  switch (state) {
+    case Hero::StateMode::Ready:
+      return "Ready";
+    case Hero::StateMode::Moving:
+      return "Moving";
+    case Hero::StateMode::Impulsed:
+      return "Impulsed";
+    case Hero::StateMode::Losing:
+      return "Losing";
+    case Hero::StateMode::Losed:
+      return "Losed";
+    case Hero::StateMode::Finished:
+      return "Finished";
+  }
+  return "?";
+}
+
+bool Running(Hero::StateMode state) {
+  return state == Hero::StateMode::Moving || state == Hero::StateMode::Impulsed;
+}
+
+// The home screen's title and play prompt stand over the waiting hero and leave as it starts.
+void ShowHomeScreen(bool show) {
+  Brevon::GameState* home = Brevon::GameManager::CurrentState();
+  if (!home) return;
+  if (show) {
+    Brevon::UiShowHide::ShowAll(*home->transform());
+  } else {
+    Brevon::UiShowHide::HideAll(*home->transform());
+  }
+}
+
+}  // namespace
+
+void LevelRun::Update() {
+  switch (phase_) {
+    case Phase::WaitingForLoad:
+      if (Infrastructure::Loader::loadCompleted()) Prepare();
+      break;
+    case Phase::Ready:
+      if (pilot != Pilot::Player || engine::Input::pointerDown()) StartRun();
+      break;
+    case Phase::Running:
+      Run();
+      break;
+    case Phase::Over:
+      if (!quitWhenOver && engine::Input::pointerDown()) Prepare();
+      break;
+  }
+}
+
+std::string LevelRun::Report() const {
+  const auto& result = Oro::PlayInfo::result;
+  return fmt::format("level {}: {} time {:.2f} gems {}/{} foods {} impulses {} combos {}",
+                     levelNumber, StateName(finalState_), runSeconds_, result.grabGems,
+                     result.totalGems, result.grabFoods, impulses_, combos_);
+}
+
+void LevelRun::Prepare() {
+  ShowHomeScreen(true);
+  State_Main::ResetLevelModel(levelNumber);
+  PlayGround& playground = PlayGround::Instance();
+  playground.Load();
+  playground.LoadIllusion();
+  if (!engine::App::Get().FindObjectOfType<HeroCamera>()) {
+    engine::GameObject::Create("HeroCamera")->AddComponent<HeroCamera>();
+  }
+  if (!controller_) {
+    controller_ = engine::GameObject::Create("PlayerController")->AddComponent<PlayerController>();
+  }
+  if (pilot == Pilot::Fit) policy_ = std::make_unique<FitPolicy>();
+  runSeconds_ = 0;
+  impulses_ = 0;
+  combos_ = 0;
+  wasImmortal_ = false;
+  finalState_ = Hero::StateMode::Ready;
+  if (Hero* hero = PlayGround::hero.get()) {
+    hero->OnStateChanged = [this](Hero::StateMode state) { OnHeroState(state); };
+  }
+  phase_ = Phase::Ready;
+}
+
+void LevelRun::StartRun() {
+  Hero* hero = PlayGround::hero.get();
+  if (!hero) {
+    End();
+    return;
+  }
+  ShowHomeScreen(false);
+  Brevon::AudioManager::PlaySound(Oro::Factory::Sounds().start);
+  hero->Go();
+  if (Followed* food = PlayGround::followed.get()) food->Go();
+  phase_ = Phase::Running;
+}
+
+void LevelRun::Run() {
+  Hero* hero = PlayGround::hero.get();
+  if (!hero) {
+    End();
+    return;
+  }
+  runSeconds_ += engine::Time::deltaTime();
+  if (hero->IsImortal() && !wasImmortal_) ++combos_;
+  wasImmortal_ = hero->IsImortal();
+  if (Running(hero->State())) Shape(*hero);
+  if (runSeconds_ >= kMaxRunSeconds) End();
+}
+
+void LevelRun::Shape(Hero& hero) {
+  if (controller_) hero.AddSize(controller_->Value());
+  if (policy_) {
+    const float height = hero.visula->localScale().y;
+    drag_.Steer(height, policy_->Target(hero), engine::Time::deltaTime());
+  }
+}
+
+void LevelRun::OnHeroState(Hero::StateMode state) {
+  finalState_ = state;
+  switch (state) {
+    case Hero::StateMode::Impulsed:
+      ++impulses_;
+      break;
+    case Hero::StateMode::Losing:
+      // The revive offer is declined at once.
+      if (Followed* food = PlayGround::followed.get()) food->SetDisabled(true);
+      DelayCall(0, [] {
+        if (Hero* hero = PlayGround::hero.get()) hero->Losed();
+      });
+      break;
+    case Hero::StateMode::Finished:
+      Oro::PlayInfo::Finished();
+      End();
+      break;
+    case Hero::StateMode::Losed:
+      End();
+      break;
+    default:
+      break;
+  }
+}
+
+void LevelRun::End() {
+  if (phase_ == Phase::Over) return;
+  drag_.Release();
+  phase_ = Phase::Over;
+  if (Hero* hero = PlayGround::hero.get()) finalState_ = hero->State();
+  const std::string line = Report();
+  if (onReport) onReport(line);
+  if (quitWhenOver) engine::Application::Quit();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/FitPolicy.h"
+#include "app/ShapeDrag.h"
+#include "framework/Base.h"
+#include "world/Hero.h"
+
+class PlayerController;
+
+// Plays one level straight after start-up, without menus: builds it through the playground,
+// starts the hero (on a tap, or at once when a policy drives), feeds the shape input to the
+// hero, declines the revive offer and reports the run in one line.
+class LevelRun : public Brevon::Base {
+ public:
+  // Who shapes the hero: the player's finger, the box-casting policy, or nobody.
+  enum class Pilot { Player, Fit, None };
+
+  static constexpr float kMaxRunSeconds = 300;
+
+  int levelNumber = 1;
+  Pilot pilot = Pilot::Player;
+  // Called with the result line when a run ends.
+  std::function<void(const std::string&)> onReport;
+  // Quit the application after the first run (driven runs); otherwise a tap replays.
+  bool quitWhenOver = false;
+
+  // After the player controller, so the size change of this frame's drag applies at once.
+  int ExecutionOrder() const override { return 100; }
+  void Update() override;
+
+  // "level N: <hero state> time T gems G/T foods F impulses I combos C"
+  std::string Report() const;
+  bool Over() const { return phase_ == Phase::Over; }
+
+ private:
+  enum class Phase { WaitingForLoad, Ready, Running, Over };
+
+  void Prepare();
+  void StartRun();
+  void Run();
+  void Shape(Hero& hero);
+  void End();
+  void OnHeroState(Hero::StateMode state);
+
+  Phase phase_ = Phase::WaitingForLoad;
+  engine::Ref<PlayerController> controller_;
+  std::unique_ptr<FitPolicy> policy_;
+  ShapeDrag drag_;
+  double runSeconds_ = 0;
+  int impulses_ = 0;
+  int combos_ = 0;
+  bool wasImmortal_ = false;
+  Hero::StateMode finalState_ = Hero::StateMode::Ready;
+};

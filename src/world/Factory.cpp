@@ -1,0 +1,182 @@
+#include "world/Factory.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabInstantiator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Startup.h"
+#include "flow/Rewards.h"
+#include "framework/ResourceEx.h"
+#include "world/Followed.h"
+#include "world/GemBase.h"
+#include "world/Hero.h"
+#include "world/HeroIllusion.h"
+#include "world/PhysicsLayer.h"
+
+namespace Oro {
+
+namespace {
+
+constexpr int kHerosPerSet = Rewards::kHeroIdStep;
+constexpr const char* kLevelsFolder = "Game/Levels/";
+constexpr const char* kHerosFolder = "Game/Heros/";
+constexpr const char* kFollowedsFolder = "Game/Followeds/";
+
+std::vector<std::shared_ptr<LevelConfig>> levels;
+std::vector<std::shared_ptr<HerosConfig>> heroSets;
+std::vector<Brevon::ResourceEx::File> followeds;
+
+std::string ThemeFolder(int themeId) {
+  return "Game/Roads/Theme_" + std::to_string(themeId);
+}
+
+int Wrap(int index, size_t count) {
+  const int size = static_cast<int>(count);
+  return (index % size + size) % size;
+}
+
+// A copy of `prefab` under `parent`, keeping the copy's local placement.
+engine::Transform* Copy(const engine::Prefab& prefab, engine::Transform& parent) {
+  engine::GameObject* copy = engine::PrefabInstantiator::Instantiate(prefab);
+  if (!copy) return nullptr;
+  copy->transform()->SetParent(&parent, false);
+  return copy->transform();
+}
+
+engine::Transform* Copy(std::string_view path, engine::Transform& parent) {
+  const auto prefab = engine::Resources::Load<engine::Prefab>(path);
+  return prefab ? Copy(*prefab, parent) : nullptr;
+}
+
+// The component T on the root of a copy of the template at `path`; null, with an error
+// logged, when the template is missing or its root has no T.
+template <class T>
+T* CopyTemplate(std::string_view path, engine::Transform& parent) {
+  engine::Transform* copy = Copy(path, parent);
+  T* component = copy ? copy->GetComponent<T>() : nullptr;
+  if (!component) engine::Log::Error("Template " + std::string(path) + " cannot be built");
+  return component;
+}
+
+const std::vector<Brevon::ResourceEx::File>& FoodFiles() {
+  if (followeds.empty()) followeds = Brevon::ResourceEx::LoadAll(kFollowedsFolder, false);
+  return followeds;
+}
+
+std::vector<Rewards::HeroSet> HeroSetsOfCatalogue() {
+  std::vector<Rewards::HeroSet> sets;
+  for (const auto& set : Factory::Heros::All()) {
+    sets.push_back({set->unlockType == HerosConfig::UnlockType::FromChest,
+                    static_cast<int>(set->heros.size())});
+  }
+  return sets;
+}
+
+STARTUP_HOOK(BeforeSceneLoad, Factory::Heros::InstallHeroSets);
+
+}  // namespace
+
+engine::Transform* Factory::Roads::CreateStart(engine::Transform& parent, int themeId) {
+  return Copy(ThemeFolder(themeId) + "/Start", parent);
+}
+
+engine::Transform* Factory::Roads::CreateEnd(engine::Transform& parent, int themeId) {
+  return Copy(ThemeFolder(themeId) + "/End", parent);
+}
+
+engine::Transform* Factory::Roads::Create(engine::Transform& parent, int themeId, int index) {
+  const auto segments = Brevon::ResourceEx::LoadAll(ThemeFolder(themeId), false);
+  if (segments.empty()) return nullptr;
+  return Copy(segments[Wrap(index, segments.size())].path, parent);
+}
+
+std::shared_ptr<LevelConfig> Factory::Levels::Get(int index) {
+  const int count = Count();
+  return count > 0 ? levels[std::clamp(index, 0, count - 1)] : nullptr;
+}
+
+int Factory::Levels::Count() {
+  if (levels.empty()) {
+    for (const auto& file : Brevon::ResourceEx::LoadAll(kLevelsFolder, false)) {
+      auto level = engine::Resources::Load<LevelConfig>(file.path);
+      if (!level) continue;
+      level->SetId(file.Id());
+      levels.push_back(std::move(level));
+    }
+  }
+  return static_cast<int>(levels.size());
+}
+
+void Factory::Levels::Unload() {
+  levels.clear();
+}
+
+const std::vector<std::shared_ptr<HerosConfig>>& Factory::Heros::All() {
+  if (heroSets.empty()) heroSets = Brevon::ResourceEx::LoadAll<HerosConfig>(kHerosFolder, false);
+  return heroSets;
+}
+
+Hero* Factory::Heros::Create(engine::Transform& parent) {
+  return CopyTemplate<Hero>("Game/Templates/Hero", parent);
+}
+
+HeroIllusion* Factory::Heros::CreateIllusion(engine::Transform& parent) {
+  return CopyTemplate<HeroIllusion>("Game/Templates/Illusion", parent);
+}
+
+const HerosConfig::Hero* Factory::Heros::GetVisual(int id) {
+  if (id < 0) return nullptr;
+  const auto& sets = All();
+  const size_t set = static_cast<size_t>(id / kHerosPerSet);
+  const size_t entry = static_cast<size_t>(id % kHerosPerSet);
+  if (set >= sets.size() || entry >= sets[set]->heros.size()) return nullptr;
+  return &sets[set]->heros[entry];
+}
+
+void Factory::Heros::InstallHeroSets() {
+  Rewards::heroSets = HeroSetsOfCatalogue;
+}
+
+void Factory::Heros::Unload() {
+  heroSets.clear();
+}
+
+Followed* Factory::Followeds::Create(engine::Transform& parent) {
+  return CopyTemplate<Followed>("Game/Templates/Followed", parent);
+}
+
+engine::Transform* Factory::Followeds::CreateVisual(engine::Transform& parent, int index) {
+  const auto& files = FoodFiles();
+  return files.empty() ? nullptr : Copy(files[Wrap(index, files.size())].path, parent);
+}
+
+std::shared_ptr<engine::Sprite> Factory::Followeds::GetSprite(int index) {
+  const auto& files = FoodFiles();
+  if (files.empty()) return nullptr;
+  return engine::Resources::Load<engine::Sprite>(files[Wrap(index, files.size())].path);
+}
+
+int Factory::Followeds::Count() {
+  return static_cast<int>(FoodFiles().size());
+}
+
+void Factory::Followeds::Unload() {
+  followeds.clear();
+}
+
+GemBase* Factory::Gems::Create(engine::Transform& parent) {
+  const auto gem = engine::Resources::Load<engine::Prefab>("Game/Templates/Gem");
+  if (!gem) return nullptr;
+  nlohmann::ordered_json root = gem->root();
+  root["layer"] = PhysicsLayer::Gem;
+  engine::Transform* copy = Copy(*engine::Prefab::FromJson(std::move(root)), parent);
+  return copy ? copy->GetComponent<GemBase>() : nullptr;
+}
+
+engine::Transform* Factory::Keys::Create(engine::Transform& parent) {
+  return Copy("Game/Templates/Key", parent);
+}
+
+}  // namespace Oro

@@ -1,0 +1,116 @@
+#include "world/HeroCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/OroConfig.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "world/Hero.h"
+#include "world/PlayGround.h"
+
+REGISTER_COMPONENT_AS(HeroCamera, "HeroCamera");
+
+namespace {
+
+constexpr float kDrift = 0.3f;
+
+float MoveTowards(float from, float to, float maxStep) {
+  return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
+}
+
+// Per axis along the shorter way round.
+glm::vec3 LerpAngles(const glm::vec3& from, const glm::vec3& to, float t) {
+  glm::vec3 result;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float delta = std::remainder(to[axis] - from[axis], 360.0f);
+    result[axis] = from[axis] + delta * t;
+  }
+  return result;
+}
+
+const Oro::Model::StaticModel& StaticData() {
+  return Oro::Config::StaticData();
+}
+
+float NormalFov() {
+  return static_cast<float>(StaticData().cameraFov.x);
+}
+
+}  // namespace
+
+void HeroCamera::Start() {
+  fov = NormalFov();
+  if (engine::Camera* camera = engine::Camera::main()) {
+    position = camera->transform()->localPosition();
+    rotation = camera->transform()->localEulerAngles();
+  }
+}
+
+void HeroCamera::Update() {
+  Hero* hero = PlayGround::hero.get();
+  engine::Camera* camera = engine::Camera::main();
+  if (!hero || !camera) return;
+  const auto& cinematic = StaticData().cinematicCamera;
+  switch (hero->State()) {
+    case Hero::StateMode::Ready:
+      Cinematic(*camera, *hero->transform(), cinematic.starting.position,
+                cinematic.starting.rotation);
+      break;
+    case Hero::StateMode::Losing:
+    case Hero::StateMode::Losed:
+      Detach(*camera);
+      break;
+    case Hero::StateMode::Finished:
+      Cinematic(*camera, *hero->transform(), cinematic.finished.position,
+                cinematic.finished.rotation);
+      break;
+    case Hero::StateMode::Moving:
+    case Hero::StateMode::Impulsed:
+      Follow(*camera, *hero->transform(), hero->IsImortal());
+      break;
+  }
+  engine::Transform* view = camera->transform();
+  if (view->parent() == hero->transform()) {
+    view->SetLocalPosition(position);
+    view->SetLocalEulerAngles(rotation);
+  }
+  camera->fieldOfView =
+      MoveTowards(camera->fieldOfView, fov, kFovSpeed * engine::Time::deltaTime());
+}
+
+void HeroCamera::Cinematic(engine::Camera& camera, engine::Transform& hero,
+                           const glm::vec3& basePosition, const glm::vec3& baseRotation) {
+  fov = NormalFov();
+  AttachTo(camera, hero);
+  const float t = static_cast<float>(engine::Time::time());
+  const glm::vec3 targetPosition =
+      basePosition + kDrift * glm::vec3(std::sin(0.6f * t), std::cos(0.4f * t), std::sin(0.4f * t));
+  const glm::vec3 targetRotation =
+      baseRotation + kDrift * glm::vec3(std::sin(0.4f * t), std::sin(0.5f * t), std::cos(0.6f * t));
+  position = glm::mix(position, targetPosition, BlendFactor());
+  rotation = LerpAngles(rotation, targetRotation, BlendFactor());
+}
+
+void HeroCamera::Follow(engine::Camera& camera, engine::Transform& hero, bool imortal) {
+  const glm::ivec2 fovs = StaticData().cameraFov;
+  fov = static_cast<float>(imortal ? fovs.y : fovs.x);
+  AttachTo(camera, hero);
+  const auto& gameplay = Oro::Config::Gameplay();
+  position = glm::mix(position, gameplay.cameraPosition, BlendFactor());
+  rotation = LerpAngles(rotation, gameplay.cameraRotation, BlendFactor());
+}
+
+void HeroCamera::Detach(engine::Camera& camera) {
+  if (!camera.transform()->parent()) return;
+  camera.transform()->SetParent(nullptr, true);
+  fov = NormalFov();
+}
+
+void HeroCamera::AttachTo(engine::Camera& camera, engine::Transform& hero) {
+  if (!camera.transform()->parent()) camera.transform()->SetParent(&hero, true);
+}
+
+float HeroCamera::BlendFactor() const {
+  return std::min(1.0f, StaticData().cinematicCamera.blendSpeed * engine::Time::deltaTime());
+}

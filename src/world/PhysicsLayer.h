@@ -1,0 +1,7 @@
+#pragma once
+
+// Physics layers the game's code sets on objects.
+struct PhysicsLayer {
+  static constexpr int Hero = 9;
+  static constexpr int Gem = 13;
+};

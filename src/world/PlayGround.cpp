@@ -1,0 +1,79 @@
+#include "world/PlayGround.h"
+
+#include <vector>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/App.h"
+#include "engine/render/Camera.h"
+#include "flow/PlayInfo.h"
+#include "framework/ObjectEx.h"
+#include "world/Factory.h"
+#include "world/Followed.h"
+#include "world/HeroIllusion.h"
+
+REGISTER_COMPONENT_AS(PlayGround, "PlayGround");
+
+engine::Ref<Hero> PlayGround::hero;
+engine::Ref<HeroIllusion> PlayGround::heroIllusion;
+engine::Ref<Followed> PlayGround::followed;
+
+PlayGround& PlayGround::Instance() {
+  if (instance_) return *instance_;
+  instance_ = engine::App::Get().FindObjectOfType<PlayGround>(true);
+  if (!instance_) instance_ = engine::GameObject::Create("PlayGround")->AddComponent<PlayGround>();
+  return *instance_;
+}
+
+void PlayGround::Load() {
+  DetachCamera();
+  Clear();
+  LayRoads();
+  ResetHero();
+  LoadFollowed();
+}
+
+void PlayGround::ResetHero() {
+  DetachCamera();
+  if (hero) Brevon::ObjectEx::DestroyNow(hero->gameObject());
+  hero = Oro::Factory::Heros::Create(*transform());
+  if (!hero) return;
+  hero->Setup(Oro::PlayInfo::heroId);
+  if (engine::Camera* camera = engine::Camera::main()) {
+    camera->transform()->SetParent(hero->transform(), true);
+  }
+}
+
+void PlayGround::LoadFollowed() {
+  if (followed) Brevon::ObjectEx::DestroyNow(followed->gameObject());
+  followed = nullptr;
+  if (Oro::PlayInfo::foodId <= 0) return;
+  followed = Oro::Factory::Followeds::Create(*transform());
+  if (followed) followed->Setup(Oro::PlayInfo::foodId);
+}
+
+void PlayGround::LoadIllusion() {
+  heroIllusion = Oro::Factory::Heros::CreateIllusion(*transform());
+  if (heroIllusion && hero) heroIllusion->SetColor(hero->GetAverageColor());
+}
+
+void PlayGround::Clear() {
+  std::vector<engine::GameObject*> children;
+  for (size_t i = 0; i < transform()->childCount(); ++i) {
+    children.push_back(transform()->GetChild(i)->gameObject());
+  }
+  for (engine::GameObject* child : children) Brevon::ObjectEx::DestroyNow(child);
+}
+
+void PlayGround::LayRoads() {
+  const int theme = Oro::PlayInfo::level.theme;
+  Oro::Factory::Roads::CreateStart(*transform(), theme);
+  for (int segment : Oro::PlayInfo::level.segments) {
+    Oro::Factory::Roads::Create(*transform(), theme, segment);
+  }
+  Oro::Factory::Roads::CreateEnd(*transform(), theme);
+}
+
+void PlayGround::DetachCamera() {
+  engine::Camera* camera = engine::Camera::main();
+  if (camera && camera->transform()->parent()) camera->transform()->SetParent(nullptr, true);
+}

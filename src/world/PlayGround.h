@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "world/Hero.h"
+
+class Followed;
+class HeroIllusion;
+
+// The scene object under which a level is built; keeps the handles of the level's actors.
+class PlayGround : public engine::Component {
+ public:
+  static engine::Ref<Hero> hero;
+  static engine::Ref<HeroIllusion> heroIllusion;
+  // The food; none on bonus levels.
+  static engine::Ref<Followed> followed;
+
+  template <class F>
+  void Fields(F& /*f*/) {}
+
+  // The playground of the scene, or a new "PlayGround" object carrying one.
+  static PlayGround& Instance();
+
+  // Clears the playground and builds the level of PlayInfo: roads, hero and food.
+  void Load();
+  // Replaces the hero and hangs the main camera under it.
+  void ResetHero();
+  // Replaces the food; none when PlayInfo::foodId <= 0.
+  void LoadFollowed();
+  // Creates the hero illusion in the hero's average colour.
+  void LoadIllusion();
+
+ private:
+  void Clear();
+  void LayRoads();
+  static void DetachCamera();
+
+  static inline engine::Ref<PlayGround> instance_;
+};
