@@ -15,7 +15,6 @@
 #include "ui/UiShowHide.h"
 #include "world/Factory.h"
 #include "world/Followed.h"
-#include "world/HeroCamera.h"
 #include "world/PlayGround.h"
 #include "world/PlayerController.h"
 
@@ -86,9 +85,6 @@ void LevelRun::Prepare() {
   PlayGround& playground = PlayGround::Instance();
   playground.Load();
   playground.LoadIllusion();
-  if (!engine::App::Get().FindObjectOfType<HeroCamera>()) {
-    engine::GameObject::Create("HeroCamera")->AddComponent<HeroCamera>();
-  }
   if (!controller_) {
     controller_ = engine::GameObject::Create("PlayerController")->AddComponent<PlayerController>();
   }

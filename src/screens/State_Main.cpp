@@ -11,10 +11,13 @@
 #include "profile/Profile.h"
 #include "ui/UiShowHide.h"
 #include "world/Factory.h"
+#include "world/PlayGround.h"
 
 REGISTER_COMPONENT(State_Main);
 
 void State_Main::Start() {
+  ResetLevelModel();
+  PlayGround::Instance().Load();
   Brevon::UiShowHide::ShowAll(*transform());
 }
 

@@ -11,6 +11,6 @@ class State_Main : public Brevon::GameState {
   // The same for level `levelNumber` (a level played directly).
   static void ResetLevelModel(int levelNumber);
 
-  // Animates the screen's elements in.
+  // Prepares the next level, builds it behind the menu and animates the screen's elements in.
   void Start() override;
 };

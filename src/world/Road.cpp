@@ -26,7 +26,9 @@ void Road::OnEnable() {
 }
 
 void Road::OnDisable() {
-  for (const auto& waypoint : chain) std::erase(path, waypoint.get());
+  // The waypoints as they were joined: when the piece is destroyed they may be gone already.
+  for (engine::Transform* waypoint : joined_) std::erase(path, waypoint);
+  joined_.clear();
 }
 
 void Road::JoinPath() {
@@ -36,6 +38,7 @@ void Road::JoinPath() {
     transform()->SetRotation(glm::quatLookAtLH(last.forward(), glm::vec3(0, 1, 0)));
   }
   for (const auto& waypoint : chain) {
-    if (waypoint) path.push_back(waypoint.get());
+    if (waypoint) joined_.push_back(waypoint.get());
   }
+  path.insert(path.end(), joined_.begin(), joined_.end());
 }

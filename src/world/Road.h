@@ -32,4 +32,6 @@ class Road : public engine::Component {
 
  private:
   void JoinPath();
+
+  std::vector<engine::Transform*> joined_;
 };

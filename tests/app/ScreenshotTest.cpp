@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,56 +65,66 @@ glm::ivec3 At(const engine::Texture& shot, int x, int y) {
   return {shot.pixels()[offset], shot.pixels()[offset + 1], shot.pixels()[offset + 2]};
 }
 
-// `oro --screenshot` in a window (under Xvfb in CI) saves the main screen over the test scene,
-// after 1.5 s, once the screen's elements have animated in.
-TEST(ScreenshotTest, ShowsTheMainScreenOverTheLitScene) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no display: run the tests under xvfb-run";
+struct Probe {
+  const char* what;
+  glm::ivec2 pixel;
+  // The channel that stands out: 0 red, 1 green, 2 blue.
+  int dominant;
+};
+
+// The screenshot `oro` saves with `arguments` in a window (under Xvfb in CI), or null.
+std::shared_ptr<engine::Texture> Shoot(std::vector<std::string> arguments) {
   const fs::path folder =
       fs::temp_directory_path() / ("oro-screenshot-" + std::to_string(::getpid()));
   fs::remove_all(folder);
-  ASSERT_EQ(RunGame({"--screenshot", (folder / "shot.png").string(), "--frames", "90", "--data-dir",
-                     (folder / "data").string()}),
-            0);
-  const auto shot = engine::Texture::LoadFromFile(folder / "shot.png");
+  arguments.insert(arguments.end(), {"--screenshot", (folder / "shot.png").string(), "--data-dir",
+                                     (folder / "data").string()});
+  std::shared_ptr<engine::Texture> shot;
+  if (RunGame(arguments) == 0) shot = engine::Texture::LoadFromFile(folder / "shot.png");
   fs::remove_all(folder);
+  return shot;
+}
+
+// Not blank: most of a coarse grid differs from the top-left corner.
+void ExpectNotBlank(const engine::Texture& shot) {
+  const glm::ivec3 corner = At(shot, 0, 0);
+  int differing = 0;
+  for (int y = 0; y < 1280; y += 16) {
+    for (int x = 0; x < 720; x += 16) differing += At(shot, x, y) != corner;
+  }
+  EXPECT_GT(differing, 45 * 80 / 2);
+}
+
+void ExpectDominant(const engine::Texture& shot, const Probe& probe) {
+  const glm::ivec3 color = At(shot, probe.pixel.x, probe.pixel.y);
+  SCOPED_TRACE(testing::Message() << probe.what << ": " << color.r << ", " << color.g << ", "
+                                  << color.b);
+  for (int channel = 0; channel < 3; ++channel) {
+    if (channel == probe.dominant) continue;
+    EXPECT_GT(color[probe.dominant], color[channel] + 20) << "channel " << channel;
+  }
+}
+
+class ScreenshotTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display: run the tests under xvfb-run";
+  }
+};
+
+// The main screen over the first level, whose hero waits in the starting view; after 1.5 s,
+// once the screen's elements have animated in.
+TEST_F(ScreenshotTest, ShowsTheMainScreenOverTheWaitingHero) {
+  const auto shot = Shoot({"--frames", "90"});
   ASSERT_NE(shot, nullptr);
   ASSERT_EQ(shot->width(), 720);
   ASSERT_EQ(shot->height(), 1280);
-
-  // Not blank: most of a coarse grid differs from the top-left corner.
-  const glm::ivec3 corner = At(*shot, 0, 0);
-  int differing = 0;
-  for (int y = 0; y < 1280; y += 16) {
-    for (int x = 0; x < 720; x += 16) differing += At(*shot, x, y) != corner;
-  }
-  EXPECT_GT(differing, 45 * 80 / 2);
-
-  struct Probe {
-    const char* what;
-    glm::ivec2 pixel;
-    // The channel that stands out: 0 red, 1 green, 2 blue.
-    int dominant;
-  };
-  // The red cube sits at the origin, in front of the camera at (0, 4, -7) tilted down 20 degrees:
-  // its front face is at the centre column, 768 pixels down; below it lies the ground. The blue
-  // sphere stands to the left, the sky is above the far end of the ground. The main screen's
-  // translucent panel dims them all alike.
-  const Probe probes[] = {
-      {"red cube", {360, 768}, 0},
-      {"ground below the cube", {360, 930}, 1},
-      {"blue sphere", {100, 640}, 2},
-      {"sky", {20, 60}, 2},
-  };
-  for (const Probe& probe : probes) {
-    const glm::ivec3 color = At(*shot, probe.pixel.x, probe.pixel.y);
-    SCOPED_TRACE(testing::Message()
-                 << probe.what << ": " << color.r << ", " << color.g << ", " << color.b);
-    for (int channel = 0; channel < 3; ++channel) {
-      if (channel == probe.dominant) continue;
-      EXPECT_GT(color[probe.dominant], color[channel] + 20) << "channel " << channel;
-    }
-  }
+  ExpectNotBlank(*shot);
+  // The hero stands right of the centre, turned to the camera; the main screen's translucent
+  // panel dims it and the sky alike.
+  ExpectDominant(*shot, {"sky", {20, 60}, 2});
+  ExpectDominant(*shot, {"hero", {480, 800}, 0});
 
   // The opaque orange play button, 240 pixels above the bottom edge, left of its label.
   const glm::ivec3 button = At(*shot, 150, 1000);
@@ -121,6 +132,22 @@ TEST(ScreenshotTest, ShowsTheMainScreenOverTheLitScene) {
   for (int channel = 0; channel < 3; ++channel) {
     EXPECT_NEAR(button[channel], orange[channel], 10) << "play button, channel " << channel;
   }
+}
+
+// Four seconds into level 3, played by the box-casting policy: the camera follows the hero
+// down the white road between the grass, under the sky.
+TEST_F(ScreenshotTest, ShowsARunningLevel) {
+  const auto shot = Shoot({"--run-level", "3", "--policy", "fit", "--frames", "240"});
+  ASSERT_NE(shot, nullptr);
+  ExpectNotBlank(*shot);
+  const Probe probes[] = {
+      {"sky", {360, 60}, 2},
+      {"hero", {295, 770}, 0},
+      {"grass", {40, 500}, 1},
+  };
+  for (const Probe& probe : probes) ExpectDominant(*shot, probe);
+  const glm::ivec3 road = At(*shot, 150, 700);
+  EXPECT_GT(glm::min(road.r, glm::min(road.g, road.b)), 200) << "the road is white";
 }
 
 }  // namespace

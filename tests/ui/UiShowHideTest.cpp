@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiTest.h"
 #include "flow/FlowTest.h"
+#include "profile/OroProfile.h"
+#include "profile/Profile.h"
 #include "ui/UiShowHideConfig.h"
 
 using Brevon::UiShowHide;
@@ -298,6 +300,7 @@ using MainScreenShowTest = UiTest;
 
 TEST_F(MainScreenShowTest, HomeScreenElementsAnimateIntoTheirLayout) {
   UiShowHideConfig::Unload();
+  Oro::Profile::Initialize();  // the home screen prepares the player's next level
   GameObject* screen = engine::Instantiate(
       engine::Resources::Load<engine::Prefab>("States/State_Main"), canvas->transform());
   ASSERT_NE(screen, nullptr);
@@ -314,6 +317,7 @@ TEST_F(MainScreenShowTest, HomeScreenElementsAnimateIntoTheirLayout) {
   EXPECT_EQ(UiShowHide::all().size(), 3u);
   EXPECT_EQ(LoggedAt(engine::LogLevel::Error), 0u);
   UiShowHideConfig::Unload();
+  Infrastructure::Profile::ResetAll();
 }
 
 // Screens whose root shows and hides, opened and closed by the screen manager.

@@ -12,6 +12,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "profile/OroProfile.h"
+#include "profile/Profile.h"
 
 using engine::GameObject;
 using engine::Prefab;
@@ -98,6 +100,7 @@ TEST_F(UiPrefabTest, ScreenTemplatesArePlainJson) {
 }
 
 TEST_F(UiPrefabTest, MainScreenShowsItsTitleAndPlayButton) {
+  Oro::Profile::Initialize();  // the home screen prepares the player's next level
   GameObject* screen =
       engine::Instantiate(Resources::Load<Prefab>("States/State_Main"), canvas->transform());
   ASSERT_NE(screen, nullptr);
@@ -112,6 +115,7 @@ TEST_F(UiPrefabTest, MainScreenShowsItsTitleAndPlayButton) {
   EXPECT_EQ(glm::vec2(corners[0]), glm::vec2(120, 180));
   EXPECT_EQ(glm::vec2(corners[2]), glm::vec2(600, 300));
   EXPECT_GT(canvas->drawList().commands.size(), 2u) << "panel, button and two texts";
+  Infrastructure::Profile::ResetAll();
 }
 
 }  // namespace
