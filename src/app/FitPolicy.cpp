@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
@@ -13,43 +14,55 @@
 #include "world/Hero.h"
 #include "world/HeroMovement.h"
 #include "world/Obstacle.h"
+#include "world/PhysicsLayer.h"
 #include "world/Road.h"
 
 namespace {
 
-constexpr int kHeroLayer = 9;
-constexpr std::uint32_t kNotHero = ~(1u << kHeroLayer);
+constexpr std::uint32_t kNotHero = ~(1u << PhysicsLayer::Hero);
+// The sweep starts this far behind the hero, so that obstacles it stands in are met.
+constexpr float kBackOffset = 3;
 // Gap kept between the swept box and the road surface.
 constexpr float kGroundClearance = 0.08f;
-// Distance between ground probes along the road, and how far down they look.
+// Distance between ground probes along the road, how high above the road they start and how
+// far down they look.
 constexpr float kProbeStep = 0.5f;
+constexpr float kProbeHeight = 0.5f;
 constexpr float kProbeDepth = 1.5f;
-// Casts that pass harmless colliders (triggers, decorations) start again just beyond them.
-constexpr int kMaxCastsPerLeg = 8;
+// Casts that meet harmless colliders (triggers, decorations) start again just beyond them.
+constexpr int kMaxCasts = 8;
 constexpr float kCastSkip = 0.02f;
 constexpr float kUnblocked = std::numeric_limits<float>::infinity();
 
 glm::quat Facing(const glm::vec3& direction) {
-  return glm::quatLookAtLH(glm::normalize(direction), glm::vec3(0, 1, 0));
+  return glm::quatLookAtLH(direction, glm::vec3(0, 1, 0));
 }
 
 }  // namespace
 
 float FitPolicy::Target(const Hero& hero) {
+  if (target_ < 0) target_ = hero.visula->localScale().y;
+  if (--framesToPlan_ <= 0) {
+    target_ = Plan(hero);
+    framesToPlan_ = kFramesPerPlan;
+  }
+  return target_;
+}
+
+float FitPolicy::Plan(const Hero& hero) {
   const auto& gameplay = Oro::Config::Gameplay();
-  const float height = hero.visula->localScale().y;
   const float speed = gameplay.moveSpeed * std::max(hero.movement->SpeedFactor(), 1.0f);
   const float look = std::max(kMinLookDistance, speed * kLookSeconds);
   CollectLegs(hero, look);
-  if (lastTarget_ < 0) lastTarget_ = height;
+  SampleGround(look);
 
-  float best = lastTarget_;
+  float best = target_;
   float bestClear = -1;
   float bestChange = kUnblocked;
   for (float candidate = gameplay.scaleBound.x; candidate <= gameplay.scaleBound.y + 1e-4f;
        candidate += kHeightStep) {
     const float clear = std::min(ClearDistance(ShapeOf(hero, candidate), look), look);
-    const float change = std::abs(candidate - lastTarget_);
+    const float change = std::abs(candidate - target_);
     if (clear > bestClear + 1e-3f ||
         (std::abs(clear - bestClear) <= 1e-3f && change < bestChange)) {
       best = candidate;
@@ -57,7 +70,6 @@ float FitPolicy::Target(const Hero& hero) {
       bestChange = change;
     }
   }
-  lastTarget_ = best;
   return best;
 }
 
@@ -71,86 +83,105 @@ FitPolicy::Shape FitPolicy::ShapeOf(const Hero& hero, float height) const {
   return {half, half.y + kGroundClearance};
 }
 
+// The road ahead as straight legs between waypoints, from behind the hero to `look` ahead.
 void FitPolicy::CollectLegs(const Hero& hero, float look) {
+  legs_.clear();
   const auto& path = Road::path;
-  legCount_ = 0;
   const glm::vec3 feet = hero.transform()->position();
-  if (path.empty()) return;
-  const int next = std::clamp(hero.movement->PathIndex(), 0, static_cast<int>(path.size()) - 1);
-  glm::vec3 heading = path[next]->position() - feet;
-  heading.y = 0;
-  if (glm::length(heading) < 1e-3f) heading = hero.transform()->forward();
+  glm::vec3 heading = hero.transform()->forward();
+  const int next =
+      path.empty() ? 0
+                   : std::clamp(hero.movement->PathIndex(), 0, static_cast<int>(path.size()) - 1);
+  if (!path.empty()) {
+    const glm::vec3 toWaypoint = path[next]->position() - feet;
+    if (glm::length(glm::vec2(toWaypoint.x, toWaypoint.z)) > 1e-3f) {
+      heading = glm::vec3(toWaypoint.x, 0, toWaypoint.z);
+    }
+  }
   heading = glm::normalize(heading);
-  // Start behind the hero, so that obstacles it stands in are met by the sweep.
-  backOffset_ = 3;
-  glm::vec3 from = feet - heading * backOffset_;
-  float covered = -backOffset_;
-  for (size_t i = next; i < path.size() && legCount_ < 16 && covered < look; ++i) {
+  glm::vec3 from = feet - heading * kBackOffset;
+  float start = -kBackOffset;
+  for (size_t i = next; i < path.size() && start < look; ++i) {
     const glm::vec3 to = path[i]->position();
-    if (glm::length(to - from) < 1e-3f) continue;
-    legs_[legCount_++] = {from, to};
-    covered += glm::length(to - from);
+    const float length = glm::length(to - from);
+    if (length < 1e-3f) continue;
+    legs_.push_back({from, to, start});
+    start += length;
     from = to;
   }
-  if (legCount_ == 0) legs_[legCount_++] = {from, from + heading * (look + backOffset_)};
+  if (legs_.empty()) legs_.push_back({from, from + heading * (look + kBackOffset), start});
+}
+
+void FitPolicy::SampleGround(float look) {
+  ground_.clear();
+  for (const Leg& leg : legs_) {
+    const glm::vec3 along = leg.to - leg.from;
+    const float length = glm::length(along);
+    const glm::vec3 forward = along / length;
+    const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));
+    for (float step = std::max(0.0f, -leg.start); step < length && leg.start + step < look;
+         step += kProbeStep) {
+      const glm::vec3 feet = leg.from + forward * step;
+      ground_.push_back({feet, side, leg.start + step, GroundUnder(feet)});
+    }
+  }
 }
 
 float FitPolicy::ClearDistance(const Shape& shape, float look) const {
-  float travelled = -backOffset_;
-  for (int i = 0; i < legCount_ && travelled < look; ++i) {
-    const float blocked = SweepLeg(shape, legs_[i], travelled, look);
-    if (blocked < kUnblocked) return blocked;
-    travelled += glm::length(legs_[i].to - legs_[i].from);
+  float hazard = kUnblocked;
+  for (const Leg& leg : legs_) {
+    if (leg.start >= look) break;
+    hazard = HazardOnLeg(shape, leg);
+    if (hazard < kUnblocked) break;
   }
-  return kUnblocked;
+  return std::min(hazard, FirstHole(shape, std::min(hazard, look)));
 }
 
-// The distance ahead of the hero at which the shape first meets a hazard or loses the ground
-// on this leg, or kUnblocked.
-float FitPolicy::SweepLeg(const Shape& shape, const Leg& leg, float travelled, float look) const {
+// The distance ahead of the hero at which the swept shape first meets a hazard on this leg.
+float FitPolicy::HazardOnLeg(const Shape& shape, const Leg& leg) const {
   const glm::vec3 along = leg.to - leg.from;
   const float length = glm::length(along);
   const glm::vec3 forward = along / length;
-  const glm::vec3 up(0, 1, 0);
   const glm::quat facing = Facing(forward);
   float start = 0;
-  float hazard = kUnblocked;
-  for (int cast = 0; cast < kMaxCastsPerLeg && start < length; ++cast) {
-    const glm::vec3 centre = leg.from + forward * start + up * shape.lift;
+  for (int cast = 0; cast < kMaxCasts && start < length; ++cast) {
+    const glm::vec3 centre = leg.from + forward * start + glm::vec3(0, shape.lift, 0);
     const auto hit = engine::Physics::BoxCast(centre, shape.halfExtents, forward, facing,
                                               length - start, kNotHero);
     if (!hit) break;
     const float at = start + hit.distance;
-    if (hit.collider && IsHazard(*hit.collider) && travelled + at > -shape.halfExtents.z) {
-      hazard = travelled + at;
-      break;
+    if (hit.collider && IsHazard(*hit.collider) && leg.start + at > -shape.halfExtents.z) {
+      return leg.start + at;
     }
     start = at + kCastSkip;
   }
-  for (float step = 0; step < length && travelled + step < std::min(hazard, look);
-       step += kProbeStep) {
-    if (travelled + step < 0) continue;
-    if (!Supported(shape, leg.from + forward * step, forward)) return travelled + step;
-  }
-  return hazard;
+  return kUnblocked;
 }
 
-// Whether ground (not a dead zone) lies under the shape's middle or one of its sides.
-bool FitPolicy::Supported(const Shape& shape, const glm::vec3& feet,
-                          const glm::vec3& forward) const {
-  const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));
+// The first sample before `before` where neither the middle nor a side of the shape has
+// ground under it.
+float FitPolicy::FirstHole(const Shape& shape, float before) const {
   const float reach = std::max(shape.halfExtents.x - 0.05f, 0.0f);
-  for (const float offset : {0.0f, -reach, reach}) {
-    glm::vec3 origin = feet + side * offset + glm::vec3(0, 0.5f, 0);
-    float depth = kProbeDepth;
-    for (int cast = 0; cast < kMaxCastsPerLeg; ++cast) {
-      const auto hit = engine::Physics::Raycast(origin, {0, -1, 0}, depth, kNotHero);
-      if (!hit || !hit.collider) break;
-      if (IsHazard(*hit.collider)) break;
-      if (!hit.collider->isTrigger) return true;
-      origin.y -= hit.distance + kCastSkip;
-      depth -= hit.distance + kCastSkip;
-    }
+  for (const GroundSample& sample : ground_) {
+    if (sample.ahead >= before) break;
+    if (sample.middleSupported) continue;
+    if (GroundUnder(sample.feet - sample.side * reach)) continue;
+    if (GroundUnder(sample.feet + sample.side * reach)) continue;
+    return sample.ahead;
+  }
+  return kUnblocked;
+}
+
+// Whether solid ground, not a dead zone, lies just under this point of the road.
+bool FitPolicy::GroundUnder(const glm::vec3& point) {
+  glm::vec3 origin = point + glm::vec3(0, kProbeHeight, 0);
+  float depth = kProbeDepth;
+  for (int cast = 0; cast < kMaxCasts && depth > 0; ++cast) {
+    const auto hit = engine::Physics::Raycast(origin, {0, -1, 0}, depth, kNotHero);
+    if (!hit || !hit.collider || IsHazard(*hit.collider)) return false;
+    if (!hit.collider->isTrigger) return true;
+    origin.y -= hit.distance + kCastSkip;
+    depth -= hit.distance + kCastSkip;
   }
   return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <glm/glm.hpp>
+#include <vector>
 
 class Hero;
 
@@ -11,13 +11,15 @@ class Collider;
 
 // Chooses the hero's height for the road ahead: sweeps a box of every candidate shape along
 // the path and probes the ground under it, and keeps the shape that runs longest without
-// meeting an obstacle, a dead zone or a hole, the nearest to the present shape among equals.
+// meeting an obstacle, a dead zone or a hole, the nearest to the present choice among equals.
 class FitPolicy {
  public:
   static constexpr float kHeightStep = 0.1f;
   // Seconds of running looked ahead, and the shortest look in world units.
   static constexpr float kLookSeconds = 1.1f;
   static constexpr float kMinLookDistance = 10;
+  // The choice is made again every this many frames, as a player glances ahead.
+  static constexpr int kFramesPerPlan = 3;
 
   float Target(const Hero& hero);
 
@@ -30,18 +32,30 @@ class FitPolicy {
   struct Leg {
     glm::vec3 from;
     glm::vec3 to;
+    // Distance ahead of the hero at `from`; negative behind it.
+    float start;
+  };
+  // A point of the road ahead and whether ground lies right under its middle.
+  struct GroundSample {
+    glm::vec3 feet;
+    glm::vec3 side;
+    float ahead;
+    bool middleSupported;
   };
 
+  float Plan(const Hero& hero);
   Shape ShapeOf(const Hero& hero, float height) const;
-  float ClearDistance(const Shape& shape, float look) const;
-  float SweepLeg(const Shape& shape, const Leg& leg, float travelled, float look) const;
-  bool Supported(const Shape& shape, const glm::vec3& feet, const glm::vec3& forward) const;
   void CollectLegs(const Hero& hero, float look);
+  void SampleGround(float look);
+  float ClearDistance(const Shape& shape, float look) const;
+  float HazardOnLeg(const Shape& shape, const Leg& leg) const;
+  float FirstHole(const Shape& shape, float before) const;
 
+  static bool GroundUnder(const glm::vec3& point);
   static bool IsHazard(const engine::Collider& collider);
 
-  Leg legs_[16];
-  int legCount_ = 0;
-  float backOffset_ = 0;
-  float lastTarget_ = -1;
+  std::vector<Leg> legs_;
+  std::vector<GroundSample> ground_;
+  float target_ = -1;
+  int framesToPlan_ = 0;
 };
