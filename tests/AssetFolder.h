@@ -7,10 +7,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/AtomicFile.h"
 
-// A temporary asset folder that Resources loads from while it exists.
+// A temporary asset folder that Resources loads from while it exists. Assets cached from the
+// previous root are dropped both ways, so that a path never yields the other root's asset.
 class AssetFolder {
  public:
   AssetFolder() : previous_(engine::Resources::root()) {
+    engine::Resources::UnloadUnusedAssets();
     engine::Resources::SetRoot(folder_.root());
   }
   ~AssetFolder() {
