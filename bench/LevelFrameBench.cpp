@@ -23,12 +23,6 @@ void Tap(engine::App& app) {
   app.Frame(kFrame);
 }
 
-// Sets the level up again and starts it, as a player's two taps do.
-void Restart(engine::App& app) {
-  Tap(app);
-  Tap(app);
-}
-
 // One frame of a running level: hero, food, track objects, physics, camera, illusion and the
 // UI, without rendering. Reports the heap allocations per frame; the median of the
 // repetitions is the figure to read.
@@ -51,7 +45,7 @@ void BM_RunningLevelFrame(benchmark::State& state) {
   for (auto _ : state) {
     if (run->Over()) {
       state.PauseTiming();
-      Restart(app);
+      Tap(app);  // builds the level again and starts it
       state.ResumeTiming();
     }
     const std::size_t before = AllocationCounter::count();

@@ -67,7 +67,7 @@ void LevelRun::Update() {
       Run();
       break;
     case Phase::Over:
-      if (!quitWhenOver && engine::Input::pointerDown()) Prepare();
+      if (!quitWhenOver && engine::Input::pointerDown()) Replay();
       break;
   }
 }
@@ -98,6 +98,11 @@ void LevelRun::Prepare() {
     hero->OnStateChanged = [this](Hero::StateMode state) { OnHeroState(state); };
   }
   phase_ = Phase::Ready;
+}
+
+void LevelRun::Replay() {
+  Prepare();
+  StartRun();
 }
 
 void LevelRun::StartRun() {
@@ -166,5 +171,9 @@ void LevelRun::End() {
   if (Hero* hero = PlayGround::hero.get()) finalState_ = hero->State();
   const std::string line = Report();
   if (onReport) onReport(line);
-  if (quitWhenOver) engine::Application::Quit();
+  if (quitWhenOver) {
+    engine::Application::Quit();
+  } else {
+    ShowHomeScreen(true);
+  }
 }

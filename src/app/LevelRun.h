@@ -25,7 +25,7 @@ class LevelRun : public Brevon::Base {
   Pilot pilot = Pilot::Player;
   // Called with the result line when a run ends.
   std::function<void(const std::string&)> onReport;
-  // Quit the application after the first run (driven runs); otherwise a tap replays.
+  // Quit the application after the first run (driven runs); otherwise a tap replays at once.
   bool quitWhenOver = false;
 
   // After the player controller, so the size change of this frame's drag applies at once.
@@ -40,6 +40,7 @@ class LevelRun : public Brevon::Base {
   enum class Phase { WaitingForLoad, Ready, Running, Over };
 
   void Prepare();
+  void Replay();
   void StartRun();
   void Run();
   void Shape(Hero& hero);
