@@ -5,9 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/JsonUtility.h"
-#include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
+#include "engine/assets/LoadJsonRecord.h"
 
 namespace Brevon {
 
@@ -34,16 +32,7 @@ bool Accepts(const ResourceEx::File& file, std::string_view folder, bool subfold
 }  // namespace
 
 std::shared_ptr<ResourceEx> ResourceEx::LoadFromFile(const std::filesystem::path& file) {
-  auto text = engine::AtomicFile::Read(file);
-  if (!text) return nullptr;
-  auto catalogue = std::make_shared<ResourceEx>();
-  try {
-    engine::JsonUtility::FromJsonOverwrite(*text, *catalogue);
-  } catch (const std::exception& error) {
-    engine::Log::Error("The resource catalogue " + file.string() +
-                       " cannot be read, it lists nothing: " + error.what());
-  }
-  return catalogue;
+  return engine::LoadJsonRecord<ResourceEx>(file, "The resource catalogue", "it lists nothing");
 }
 
 std::vector<ResourceEx::File> ResourceEx::LoadAll(std::string_view dire, bool subfolders,

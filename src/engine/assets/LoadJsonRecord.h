@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/JsonUtility.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+
+namespace engine {
+
+// An asset that is one JSON record: null when the file cannot be read; a malformed file gives
+// the record's defaults and the error line "<what> <file> cannot be read, <outcome>: <why>".
+template <class T>
+std::shared_ptr<T> LoadJsonRecord(const std::filesystem::path& file, std::string_view what,
+                                  std::string_view outcome) {
+  const auto text = AtomicFile::Read(file);
+  if (!text) return nullptr;
+  auto record = std::make_shared<T>();
+  try {
+    JsonUtility::FromJsonOverwrite(*text, *record);
+  } catch (const std::exception& error) {
+    Log::Error(std::string(what) + " " + file.string() + " cannot be read, " +
+               std::string(outcome) + ": " + error.what());
+  }
+  return record;
+}
+
+}  // namespace engine
