@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/App.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Startup.h"
 #include "engine/core/Time.h"
@@ -17,11 +18,6 @@ namespace Brevon {
 namespace {
 
 constexpr const char* kMusicFolder = "Musics";
-
-float MoveTowards(float current, float target, float maxDelta) {
-  if (std::abs(target - current) <= maxDelta) return target;
-  return current + (target > current ? maxDelta : -maxDelta);
-}
 
 }  // namespace
 
@@ -139,8 +135,8 @@ engine::Routine AudioManager::FadeIn(engine::Ref<Runner> runner,
   const float target = std::min(1.0f, volume * MusicVolume() * MusicVolumeFactor());
   while (auto* current = currentSource_.source.get()) {
     if (current->volume() >= target) break;
-    current->SetVolume(
-        MoveTowards(current->volume(), target, engine::Time::deltaTime() / fadeInTime));
+    current->SetVolume(engine::Mathf::MoveTowards(current->volume(), target,
+                                                  engine::Time::deltaTime() / fadeInTime));
     co_await engine::Wait::EndOfFrame();
   }
 }
@@ -148,7 +144,8 @@ engine::Routine AudioManager::FadeIn(engine::Ref<Runner> runner,
 engine::Routine AudioManager::FadeOut(engine::Ref<engine::AudioSource> source, float fadeOutTime) {
   engine::Destroy(source.get(), fadeOutTime);
   while (source && source->volume() > 0) {
-    source->SetVolume(MoveTowards(source->volume(), 0, engine::Time::deltaTime() / fadeOutTime));
+    source->SetVolume(
+        engine::Mathf::MoveTowards(source->volume(), 0, engine::Time::deltaTime() / fadeOutTime));
     co_await engine::Wait::EndOfFrame();
   }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ReferenceCodecs.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/InputManager.h"
@@ -20,10 +21,6 @@ float ClockwiseAngle(glm::vec2 from, glm::vec2 to) {
   return glm::degrees(std::atan2(cross, glm::dot(from, to)));
 }
 
-float MoveTowards(float current, float target, float maxStep) {
-  if (std::abs(target - current) <= maxStep) return target;
-  return current + std::copysign(maxStep, target - current);
-}
 }  // namespace
 
 void InputScreenSteering::OnPointerDown(engine::PointerEventData& eventData) {
@@ -68,7 +65,8 @@ void InputScreenSteering::Release() {
 }
 
 void InputScreenSteering::Update() {
-  angle_ = MoveTowards(angle_, targetAngle_, engine::Time::deltaTime() * steeringSpeed);
+  angle_ =
+      engine::Mathf::MoveTowards(angle_, targetAngle_, engine::Time::deltaTime() * steeringSpeed);
   if (!steeringTransform) return;
   glm::vec3 euler = steeringTransform->localEulerAngles();
   euler.z = angle_;

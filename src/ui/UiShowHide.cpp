@@ -14,15 +14,6 @@ REGISTER_COMPONENT_AS(Brevon::UiShowHide, "UiShowHide");
 
 namespace Brevon {
 
-namespace {
-
-template <class T>
-T Lerp(const T& from, const T& to, float t) {
-  return from + (to - from) * t;
-}
-
-}  // namespace
-
 void UiShowHide::Show() {
   delayTime_ = GetConfigById(startConfig, startConfigId);
   showhideFunc_ = [this] { StartShow(); };
@@ -128,15 +119,15 @@ UiShowHide::State UiShowHide::CaptureState() const {
 
 void UiShowHide::PerformState() {
   const float t = curve_.Evaluate(std::clamp(timer_ / kDuration, 0.0f, 1.0f));
-  const glm::vec2 position = Lerp(current_.position, destination_.position, t);
+  const glm::vec2 position = glm::mix(current_.position, destination_.position, t);
   if (auto* rect = rectTransform()) {
     rect->anchoredPosition = position;
   } else {
     const float z = transform()->localPosition().z;
     transform()->SetLocalPosition(glm::vec3(position, z));
   }
-  transform()->SetLocalScale(Lerp(current_.scale, destination_.scale, t));
-  canvasGroup_->alpha = Lerp(current_.alpha, destination_.alpha, std::clamp(t, 0.0f, 1.0f));
+  transform()->SetLocalScale(glm::mix(current_.scale, destination_.scale, t));
+  canvasGroup_->alpha = glm::mix(current_.alpha, destination_.alpha, std::clamp(t, 0.0f, 1.0f));
 }
 
 UiShowHide::State UiShowHide::EntryPose() const {

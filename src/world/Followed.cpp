@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "flow/PlayInfo.h"
 #include "framework/Vibration.h"
@@ -38,11 +39,8 @@ void Followed::Start() {
 void Followed::Update() {
   if (disabled) return;
   RoadSeeker::Update();
-  const glm::vec3 toDestination = Destination() - transform()->position();
-  const float length = glm::length(toDestination);
-  const float step = Speed() * engine::Time::deltaTime();
-  transform()->SetPosition(
-      length <= step ? Destination() : transform()->position() + toDestination / length * step);
+  transform()->SetPosition(engine::Mathf::MoveTowards(transform()->position(), Destination(),
+                                                      Speed() * engine::Time::deltaTime()));
   if (Progress() > kEscapeProgress) Vanish();
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/OroConfig.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "flow/PlayInfo.h"
 #include "framework/AudioManager.h"
@@ -21,16 +22,6 @@ constexpr float kSpeedFactorRate = 2;
 constexpr float kFinishShapeRate = 3;
 constexpr float kFinishDistance = 1;
 constexpr float kReviveSize = -10;
-
-float MoveTowards(float from, float to, float maxStep) {
-  return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
-}
-
-glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
-  const glm::vec3 delta = to - from;
-  const float length = glm::length(delta);
-  return length <= maxStep || length == 0 ? to : from + delta / length * maxStep;
-}
 
 void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
   Brevon::AudioManager::PlaySound(clip);
@@ -142,13 +133,13 @@ glm::vec4 Hero::GetAverageColor() const {
 void Hero::Update() {
   const float delta = engine::Time::deltaTime();
   if (movement) {
-    movement->SetSpeedFactor(
-        MoveTowards(movement->SpeedFactor(), destSpeedFactor, kSpeedFactorRate * delta));
+    movement->SetSpeedFactor(engine::Mathf::MoveTowards(movement->SpeedFactor(), destSpeedFactor,
+                                                        kSpeedFactorRate * delta));
   }
   if (state_ == StateMode::Finished) {
     if (visula) {
       visula->SetLocalScale(
-          MoveTowards(visula->localScale(), glm::vec3(1), kFinishShapeRate * delta));
+          engine::Mathf::MoveTowards(visula->localScale(), glm::vec3(1), kFinishShapeRate * delta));
     }
     return;
   }

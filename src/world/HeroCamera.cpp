@@ -5,6 +5,7 @@
 
 #include "config/OroConfig.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "world/Hero.h"
 #include "world/PlayGround.h"
@@ -14,10 +15,6 @@ REGISTER_COMPONENT_AS(HeroCamera, "HeroCamera");
 namespace {
 
 constexpr float kDrift = 0.3f;
-
-float MoveTowards(float from, float to, float maxStep) {
-  return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
-}
 
 // Per axis along the shorter way round.
 glm::vec3 LerpAngles(const glm::vec3& from, const glm::vec3& to, float t) {
@@ -76,7 +73,7 @@ void HeroCamera::Update() {
     view->SetLocalEulerAngles(rotation);
   }
   camera->fieldOfView =
-      MoveTowards(camera->fieldOfView, fov, kFovSpeed * engine::Time::deltaTime());
+      engine::Mathf::MoveTowards(camera->fieldOfView, fov, kFovSpeed * engine::Time::deltaTime());
 }
 
 void HeroCamera::Cinematic(engine::Camera& camera, engine::Transform& hero,

@@ -5,6 +5,7 @@
 #include "config/OroConfig.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "world/Road.h"
 
@@ -15,10 +16,6 @@ namespace {
 constexpr float kExtraGravity = 30;
 constexpr float kReviveHeight = 0.5f;
 constexpr int kReviveHoldSteps = 5;
-
-float MoveTowards(float from, float to, float maxStep) {
-  return std::abs(to - from) <= maxStep ? to : from + (to > from ? maxStep : -maxStep);
-}
 
 glm::vec3 Horizontal(const glm::vec3& direction) {
   const glm::vec3 flat(direction.x, 0, direction.z);
@@ -71,10 +68,10 @@ void HeroMovement::CentreOnRoad(const glm::vec3& direction) {
   glm::vec3 position = rigid_->position();
   if (std::abs(direction.z) > std::abs(direction.x)) {
     if (position.x == destination.x) return;
-    position.x = MoveTowards(position.x, destination.x, step);
+    position.x = engine::Mathf::MoveTowards(position.x, destination.x, step);
   } else {
     if (position.z == destination.z) return;
-    position.z = MoveTowards(position.z, destination.z, step);
+    position.z = engine::Mathf::MoveTowards(position.z, destination.z, step);
   }
   rigid_->SetPosition(position);
 }

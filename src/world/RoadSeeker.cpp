@@ -4,18 +4,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "config/OroConfig.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "world/Road.h"
 
 namespace {
 
 constexpr float kReachDistance = 0.5f;
-
-glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
-  const glm::vec3 delta = to - from;
-  const float length = glm::length(delta);
-  return length <= maxStep || length == 0 ? to : from + delta / length * maxStep;
-}
 
 }  // namespace
 
@@ -45,7 +40,8 @@ void RoadSeeker::Update() {
   const glm::vec3 direction = Direction();
   if (glm::length(direction) == 0) return;
   const float step = engine::Time::deltaTime() * Oro::Config::Gameplay().turnSpeed;
-  const glm::vec3 forward = MoveTowards(transform()->forward(), glm::normalize(direction), step);
+  const glm::vec3 forward =
+      engine::Mathf::MoveTowards(transform()->forward(), glm::normalize(direction), step);
   if (glm::length(forward) > 1e-5f) {
     transform()->SetRotation(glm::quatLookAtLH(glm::normalize(forward), glm::vec3(0, 1, 0)));
   }

@@ -6,6 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 
 REGISTER_COMPONENT_AS(engine::Animation, "Animation");
@@ -20,11 +21,6 @@ glm::vec4 EulerToQuaternion(const glm::vec4& degrees) {
   const glm::vec3 radians = glm::radians(glm::vec3(degrees));
   const glm::quat rotation = glm::quat_cast(glm::eulerAngleYXZ(radians.y, radians.x, radians.z));
   return {rotation.x, rotation.y, rotation.z, rotation.w};
-}
-
-float MoveTowards(float current, float target, float maxStep) {
-  return current < target ? std::min(current + maxStep, target)
-                          : std::max(current - maxStep, target);
 }
 
 }  // namespace
@@ -141,7 +137,8 @@ void Animation::Update() {
     if (!state->fresh_) state->time += delta * state->speed;
     state->fresh_ = false;
     if (state->fading_) {
-      state->weight = MoveTowards(state->weight, state->fadeTarget_, state->fadeRate_ * delta);
+      state->weight =
+          engine::Mathf::MoveTowards(state->weight, state->fadeTarget_, state->fadeRate_ * delta);
       if (state->weight == state->fadeTarget_) state->fading_ = false;
       if (!state->fading_ && state->fadeTarget_ <= 0) Halt(*state);
     }
