@@ -55,13 +55,14 @@ float FitPolicy::Plan(const Hero& hero) {
   const float look = std::max(kMinLookDistance, speed * kLookSeconds);
   CollectLegs(hero, look);
   SampleGround(look);
+  const glm::vec3 unit = HalfSizePerShapeUnit(hero);
 
   float best = target_;
   float bestClear = -1;
   float bestChange = kUnblocked;
   for (float candidate = gameplay.scaleBound.x; candidate <= gameplay.scaleBound.y + 1e-4f;
        candidate += kHeightStep) {
-    const float clear = std::min(ClearDistance(ShapeOf(hero, candidate), look), look);
+    const float clear = std::min(ClearDistance(ShapeOf(unit, candidate), look), look);
     const float change = std::abs(candidate - target_);
     if (clear > bestClear + 1e-3f ||
         (std::abs(clear - bestClear) <= 1e-3f && change < bestChange)) {
@@ -73,12 +74,14 @@ float FitPolicy::Plan(const Hero& hero) {
   return best;
 }
 
-FitPolicy::Shape FitPolicy::ShapeOf(const Hero& hero, float height) const {
-  // World half size per unit of the hero's shape scale, from its body collider.
+glm::vec3 FitPolicy::HalfSizePerShapeUnit(const Hero& hero) {
   const auto* box = hero.visula->gameObject()->GetComponentInChildren<engine::BoxCollider>();
+  if (!box) return glm::vec3(0.5f);
   const glm::vec3 shapeScale = glm::max(hero.visula->localScale(), glm::vec3(1e-3f));
-  glm::vec3 unit(0.5f);
-  if (box) unit = box->size * box->transform()->lossyScale() * 0.5f / shapeScale;
+  return box->size * box->transform()->lossyScale() * 0.5f / shapeScale;
+}
+
+FitPolicy::Shape FitPolicy::ShapeOf(const glm::vec3& unit, float height) {
   const glm::vec3 half = unit * glm::vec3(2 - height, height, 1);
   return {half, half.y + kGroundClearance};
 }

@@ -44,7 +44,9 @@ class FitPolicy {
   };
 
   float Plan(const Hero& hero);
-  Shape ShapeOf(const Hero& hero, float height) const;
+  // World half size of the hero's body per unit of its shape scale, from its box collider.
+  static glm::vec3 HalfSizePerShapeUnit(const Hero& hero);
+  static Shape ShapeOf(const glm::vec3& unit, float height);
   void CollectLegs(const Hero& hero, float look);
   void SampleGround(float look);
   float ClearDistance(const Shape& shape, float look) const;
