@@ -30,6 +30,12 @@ class EngineTest : public ::testing::Test {
     engine::Log::Reset();
   }
 
+  // Ends this App and starts a new one: a fresh game, as a new process has it.
+  void RestartApp() {
+    app.reset();
+    app = std::make_unique<engine::App>();
+  }
+
   void Step(int frames = 1, double delta = kFrame) {
     for (int i = 0; i < frames; ++i) app->Frame(delta);
   }

@@ -89,7 +89,7 @@ FitPolicy::Shape FitPolicy::ShapeOf(const glm::vec3& unit, float height) {
 // The road ahead as straight legs between waypoints, from behind the hero to `look` ahead.
 void FitPolicy::CollectLegs(const Hero& hero, float look) {
   legs_.clear();
-  const auto& path = Road::path;
+  const auto& path = Road::path();
   const glm::vec3 feet = hero.transform()->position();
   glm::vec3 heading = hero.transform()->forward();
   const int next =

@@ -73,7 +73,7 @@ void LevelRun::Update() {
 }
 
 std::string LevelRun::Report() const {
-  const auto& result = Oro::PlayInfo::result;
+  const auto& result = Oro::PlayInfo::result();
   return fmt::format("level {}: {} time {:.2f} gems {}/{} foods {} impulses {} combos {}",
                      levelNumber, StateName(finalState_), runSeconds_, result.grabGems,
                      result.totalGems, result.grabFoods, impulses_, combos_);
@@ -94,7 +94,7 @@ void LevelRun::Prepare() {
   combos_ = 0;
   wasImmortal_ = false;
   finalState_ = Hero::StateMode::Ready;
-  if (Hero* hero = PlayGround::hero.get()) {
+  if (Hero* hero = PlayGround::hero().get()) {
     hero->OnStateChanged = [this](Hero::StateMode state) { OnHeroState(state); };
   }
   phase_ = Phase::Ready;
@@ -106,7 +106,7 @@ void LevelRun::Replay() {
 }
 
 void LevelRun::StartRun() {
-  Hero* hero = PlayGround::hero.get();
+  Hero* hero = PlayGround::hero().get();
   if (!hero) {
     End();
     return;
@@ -114,12 +114,12 @@ void LevelRun::StartRun() {
   ShowHomeScreen(false);
   Brevon::AudioManager::PlaySound(Oro::Factory::Sounds().start);
   hero->Go();
-  if (Followed* food = PlayGround::followed.get()) food->Go();
+  if (Followed* food = PlayGround::followed().get()) food->Go();
   phase_ = Phase::Running;
 }
 
 void LevelRun::Run() {
-  Hero* hero = PlayGround::hero.get();
+  Hero* hero = PlayGround::hero().get();
   if (!hero) {
     End();
     return;
@@ -147,9 +147,9 @@ void LevelRun::OnHeroState(Hero::StateMode state) {
       break;
     case Hero::StateMode::Losing:
       // The revive offer is declined at once.
-      if (Followed* food = PlayGround::followed.get()) food->SetDisabled(true);
+      if (Followed* food = PlayGround::followed().get()) food->SetDisabled(true);
       DelayCall(0, [] {
-        if (Hero* hero = PlayGround::hero.get()) hero->Losed();
+        if (Hero* hero = PlayGround::hero().get()) hero->Losed();
       });
       break;
     case Hero::StateMode::Finished:
@@ -168,7 +168,7 @@ void LevelRun::End() {
   if (phase_ == Phase::Over) return;
   drag_.Release();
   phase_ = Phase::Over;
-  if (Hero* hero = PlayGround::hero.get()) finalState_ = hero->State();
+  if (Hero* hero = PlayGround::hero().get()) finalState_ = hero->State();
   const std::string line = Report();
   if (onReport) onReport(line);
   if (quitWhenOver) {

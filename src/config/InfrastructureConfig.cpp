@@ -25,7 +25,7 @@ void Config::Save(std::string_view json) {
 }
 
 void Config::OnInitialize() {
-  Brevon::Console::OnDisplayInfo = [] {
+  Brevon::Console::OnDisplayInfo() = [] {
     return "Ver: " + engine::Application::version() + "\nId: " + Brevon::Console::DisplayDeviceID();
   };
   dynamicModel = LoadData(dynamicModel);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "services/AdPlace.h"
+#include "config/AdPlace.h"
 
 // The infrastructure's dynamic configuration: adverts, notifications, the update mode.
 namespace Infrastructure::Model {

@@ -6,6 +6,7 @@
 #include "config/StaticConfigBase.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/App.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
@@ -18,19 +19,21 @@ namespace Brevon {
 template <class T, class FileName = T>
 class StaticConfig : public StaticConfigBase {
  public:
+  // The asset as this App has loaded it.
   static T& Instance() {
-    if (!instance_) {
-      instance_ = Load();
-      instance_->OnInitialize();
+    auto& loaded = engine::App::Get().Module<Loaded>().instance;
+    if (!loaded) {
+      loaded = Load();
+      loaded->OnInitialize();
     }
-    return *instance_;
+    return *loaded;
   }
 
   static std::string AssetName() { return engine::TypeName<FileName>(); }
   static std::string StorageKey() { return AssetName() + std::to_string(Instance().version); }
 
-  // Forgets the loaded asset; the next use loads it again (tests).
-  static void Unload() { instance_.reset(); }
+  // Forgets the loaded asset; the next use loads it again.
+  static void Unload() { engine::App::Get().Module<Loaded>().instance.reset(); }
 
  protected:
   template <class D>
@@ -59,7 +62,9 @@ class StaticConfig : public StaticConfigBase {
     return config;
   }
 
-  static inline std::unique_ptr<T> instance_;
+  struct Loaded : engine::AppModule {
+    std::unique_ptr<T> instance;
+  };
 };
 
 }  // namespace Brevon

@@ -10,10 +10,15 @@ REGISTER_COMPONENT_AS(Brevon::Game, "Game");
 
 namespace Brevon {
 
+Game::State& Game::state() {
+  return engine::App::Get().Module<State>();
+}
+
 Game* Game::Instance() {
-  if (!instance_) instance_ = engine::App::Get().FindObjectOfType<Game>();
-  if (!instance_) instance_ = engine::GameObject::Create("Game")->AddComponent<Game>();
-  return instance_.get();
+  if (!state().instance) state().instance = engine::App::Get().FindObjectOfType<Game>();
+  if (!state().instance)
+    state().instance = engine::GameObject::Create("Game")->AddComponent<Game>();
+  return state().instance.get();
 }
 
 void Game::Awake() {

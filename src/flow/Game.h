@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/AppModule.h"
 #include "engine/core/Ref.h"
 #include "flow/GameManager.h"
 
@@ -18,8 +19,11 @@ class Game : public GameManager {
  private:
   static void OnLoadCompleted();
 
-  static inline engine::Ref<Game> instance_;
   int completionHandler_ = 0;
+  struct State : engine::AppModule {
+    engine::Ref<Game> instance;
+  };
+  static State& state();
 };
 
 }  // namespace Brevon

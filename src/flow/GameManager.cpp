@@ -8,6 +8,10 @@
 
 namespace Brevon {
 
+GameManager::State& GameManager::state() {
+  return engine::App::Get().Module<State>();
+}
+
 engine::Event<GameState*> GameManager::DoNothingEvent() {
   engine::Event<GameState*> event;
   event.Add([](GameState*) {});
@@ -24,16 +28,16 @@ void GameManager::LateUpdate() {
 }
 
 GameState* GameManager::OpenState(const ScreenType& type, bool resetStack) {
-  auto prefab = engine::Resources::Load<engine::Prefab>(statesPath_ + type.name);
+  auto prefab = engine::Resources::Load<engine::Prefab>(state().statesPath + type.name);
   if (!prefab) {
     engine::Log::Error("GameManager could not find " + type.name);
     return nullptr;
   }
   if (GameState* current = CurrentState()) Close(current);
-  currentState_ = nullptr;
-  if (resetStack) typeStack_.clear();
-  if (typeStack_.empty() || !(typeStack_.front() == type)) {
-    typeStack_.insert(typeStack_.begin(), type);
+  state().currentState = nullptr;
+  if (resetStack) state().typeStack.clear();
+  if (state().typeStack.empty() || !(state().typeStack.front() == type)) {
+    state().typeStack.insert(state().typeStack.begin(), type);
   }
   GameState* state = CreateScreen(*prefab, type.name);
   if (state) MakeCurrent(state);
@@ -41,12 +45,12 @@ GameState* GameManager::OpenState(const ScreenType& type, bool resetStack) {
 }
 
 GameState* GameManager::CloseCurrentState() {
-  if (typeStack_.size() <= 1) return CurrentState();
-  typeStack_.erase(typeStack_.begin());
+  if (state().typeStack.size() <= 1) return CurrentState();
+  state().typeStack.erase(state().typeStack.begin());
   if (GameState* current = CurrentState()) Close(current);
-  currentState_ = nullptr;
-  const ScreenType& previous = typeStack_.front();
-  auto prefab = engine::Resources::Load<engine::Prefab>(statesPath_ + previous.name);
+  state().currentState = nullptr;
+  const ScreenType& previous = state().typeStack.front();
+  auto prefab = engine::Resources::Load<engine::Prefab>(state().statesPath + previous.name);
   if (!prefab) {
     engine::Log::Error("GameManager could not find " + previous.name);
     return nullptr;
@@ -58,10 +62,10 @@ GameState* GameManager::CloseCurrentState() {
 GameState* GameManager::OpenPopup(const engine::Prefab& prefab, const std::string& typeName) {
   GameState* popup = CreateScreen(prefab, typeName);
   if (!popup) return nullptr;
-  stateStack_.insert(stateStack_.begin(), popup);
+  state().stateStack.insert(state().stateStack.begin(), popup);
   engine::Resources::UnloadUnusedAssets();
   AttachState(popup);
-  onOpenState_.Invoke(popup);
+  state().onOpenState.Invoke(popup);
   return popup;
 }
 
@@ -79,10 +83,10 @@ GameState* GameManager::CreateScreen(const engine::Prefab& prefab, const std::st
   return screen;
 }
 
-void GameManager::MakeCurrent(GameState* state) {
-  currentState_ = state;
-  AttachState(state);
-  onOpenState_.Invoke(state);
+void GameManager::MakeCurrent(GameState* screen) {
+  state().currentState = screen;
+  AttachState(screen);
+  state().onOpenState.Invoke(screen);
 }
 
 void GameManager::Close(GameState* screen) {
@@ -92,20 +96,20 @@ void GameManager::Close(GameState* screen) {
 
 bool GameManager::ClosePopup(GameState* popup) {
   if (!popup) return false;
-  const auto found = std::find(stateStack_.begin(), stateStack_.end(), popup);
-  if (found == stateStack_.end()) return false;
-  stateStack_.erase(found);
+  const auto found = std::find(state().stateStack.begin(), state().stateStack.end(), popup);
+  if (found == state().stateStack.end()) return false;
+  state().stateStack.erase(found);
   Close(popup);
   return true;
 }
 
 int GameManager::ClosePopup(bool closeAll) {
   do {
-    std::erase(stateStack_, nullptr);
-    if (stateStack_.empty()) return 0;
-    ClosePopup(stateStack_.front().get());
+    std::erase(state().stateStack, nullptr);
+    if (state().stateStack.empty()) return 0;
+    ClosePopup(state().stateStack.front().get());
   } while (closeAll);
-  return static_cast<int>(stateStack_.size());
+  return static_cast<int>(state().stateStack.size());
 }
 
 void GameManager::Back(GameState* gameState) {
@@ -114,22 +118,22 @@ void GameManager::Back(GameState* gameState) {
     CloseCurrentState();
   }
   GameState* top = CurrentPopup();
-  onBackButton_.Invoke(top ? top : CurrentState());
+  state().onBackButton.Invoke(top ? top : CurrentState());
 }
 
 GameState* GameManager::CurrentPopup() {
-  std::erase(stateStack_, nullptr);
-  return stateStack_.empty() ? nullptr : stateStack_.front().get();
+  std::erase(state().stateStack, nullptr);
+  return state().stateStack.empty() ? nullptr : state().stateStack.front().get();
 }
 
 bool GameManager::IsEmpty() {
-  return !CurrentState() && !CurrentPopup() && typeStack_.empty();
+  return !CurrentState() && !CurrentPopup() && state().typeStack.empty();
 }
 
 std::vector<GameState*> GameManager::stateStack() {
-  std::erase(stateStack_, nullptr);
+  std::erase(state().stateStack, nullptr);
   std::vector<GameState*> popups;
-  for (const auto& popup : stateStack_) popups.push_back(popup.get());
+  for (const auto& popup : state().stateStack) popups.push_back(popup.get());
   return popups;
 }
 
@@ -143,16 +147,6 @@ void GameManager::AttachState(GameState* screen) {
              !ownCanvas->worldCamera) {
     ownCanvas->worldCamera = engine::Camera::main();
   }
-}
-
-void GameManager::ResetAll() {
-  typeStack_.clear();
-  stateStack_.clear();
-  currentState_ = nullptr;
-  statesPath_ = "States/";
-  canvas_ = nullptr;
-  onBackButton_ = DoNothingEvent();
-  onOpenState_ = DoNothingEvent();
 }
 
 }  // namespace Brevon

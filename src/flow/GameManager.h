@@ -7,6 +7,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/AppModule.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -68,23 +69,20 @@ class GameManager : public Base {
   static void Back(GameState* gameState);
 
   static GameState* CurrentPopup();
-  static GameState* CurrentState() { return currentState_.get(); }
+  static GameState* CurrentState() { return state().currentState.get(); }
   static bool IsEmpty();
 
-  static const std::string& StatesPath() { return statesPath_; }
-  static void SetStatesPath(std::string path) { statesPath_ = std::move(path); }
-  static engine::Canvas* Canvas() { return canvas_.get(); }
-  static void SetCanvas(engine::Canvas* canvas) { canvas_ = canvas; }
+  static const std::string& StatesPath() { return state().statesPath; }
+  static void SetStatesPath(std::string path) { state().statesPath = std::move(path); }
+  static engine::Canvas* Canvas() { return state().canvas.get(); }
+  static void SetCanvas(engine::Canvas* canvas) { state().canvas = canvas; }
 
-  static const std::vector<ScreenType>& typeStack() { return typeStack_; }
+  static const std::vector<ScreenType>& typeStack() { return state().typeStack; }
   // Open popups, top first (null entries never occur).
   static std::vector<GameState*> stateStack();
 
-  static engine::Event<GameState*>& OnBackButton() { return onBackButton_; }
-  static engine::Event<GameState*>& OnOpenState() { return onOpenState_; }
-
-  // Forgets every screen and restores the initial settings (a fresh engine, tests).
-  static void ResetAll();
+  static engine::Event<GameState*>& OnBackButton() { return state().onBackButton; }
+  static engine::Event<GameState*>& OnOpenState() { return state().onOpenState; }
 
  private:
   static GameState* OpenState(const ScreenType& type, bool resetStack);
@@ -96,13 +94,16 @@ class GameManager : public Base {
   static void AttachState(GameState* screen);
   static engine::Event<GameState*> DoNothingEvent();
 
-  static inline std::vector<ScreenType> typeStack_;
-  static inline std::vector<engine::Ref<GameState>> stateStack_;
-  static inline engine::Ref<GameState> currentState_;
-  static inline std::string statesPath_ = "States/";
-  static inline engine::Ref<engine::Canvas> canvas_;
-  static inline engine::Event<GameState*> onBackButton_ = DoNothingEvent();
-  static inline engine::Event<GameState*> onOpenState_ = DoNothingEvent();
+  struct State : engine::AppModule {
+    std::vector<ScreenType> typeStack;
+    std::vector<engine::Ref<GameState>> stateStack;
+    engine::Ref<GameState> currentState;
+    std::string statesPath = "States/";
+    engine::Ref<engine::Canvas> canvas;
+    engine::Event<GameState*> onBackButton = DoNothingEvent();
+    engine::Event<GameState*> onOpenState = DoNothingEvent();
+  };
+  static State& state();
 };
 
 }  // namespace Brevon

@@ -17,28 +17,32 @@ STARTUP_HOOK(AfterSceneLoad, Infrastructure::Loader::OnRuntimeInitialize);
 
 namespace Infrastructure {
 
+Loader::State& Loader::state() {
+  return engine::App::Get().Module<State>();
+}
+
 void Loader::AddPreloadAction(int priority, Action action) {
-  preloadActions_.push_back({priority, std::move(action)});
+  state().preloadActions.push_back({priority, std::move(action)});
 }
 
 void Loader::AddPostloadAction(int priority, Action action) {
-  postloadActions_.push_back({priority, std::move(action)});
+  state().postloadActions.push_back({priority, std::move(action)});
 }
 
 void Loader::AddDownload(std::string name, std::string url) {
-  downloadTexts_.push_back({false, std::move(name), std::move(url), ""});
+  state().downloadTexts.push_back({false, std::move(name), std::move(url), ""});
 }
 
 const std::string* Loader::GetDownloadedText(std::string_view name, bool onlyChanged) {
-  const auto found = std::find_if(downloadTexts_.begin(), downloadTexts_.end(),
+  const auto found = std::find_if(state().downloadTexts.begin(), state().downloadTexts.end(),
                                   [name](const DownloadText& entry) { return entry.name == name; });
-  if (found == downloadTexts_.end()) return nullptr;
+  if (found == state().downloadTexts.end()) return nullptr;
   if (onlyChanged && !found->changed) return nullptr;
   return &found->text;
 }
 
 void Loader::SetDownloader(std::shared_ptr<Brevon::ITextDownloader> downloader) {
-  downloader_ = std::move(downloader);
+  state().downloader = std::move(downloader);
 }
 
 void Loader::OnRuntimeInitializeFirst() {
@@ -52,17 +56,6 @@ void Loader::OnRuntimeInitialize() {
   object->AddComponent<Loader>();
 }
 
-void Loader::ResetAll() {
-  preloadActions_.clear();
-  postloadActions_.clear();
-  downloadTexts_.clear();
-  onLoadCompleted_.Clear();
-  downloader_.reset();
-  pipelineStarted_ = false;
-  loadCompleted_ = false;
-  pipeline_ = {};
-}
-
 void Loader::Awake() {
   engine::Time::SetTargetFrameRate(60);
   engine::Time::SetTimeScale(1);
@@ -70,17 +63,17 @@ void Loader::Awake() {
 
 void Loader::Start() {
   // All loaders share the registrations, so only the first one runs them.
-  if (pipelineStarted_) return;
-  pipelineStarted_ = true;
-  pipeline_ = RunPipeline();
+  if (state().pipelineStarted) return;
+  state().pipelineStarted = true;
+  state().pipeline = RunPipeline();
 }
 
 engine::Task<> Loader::RunPipeline() {
-  co_await RunActions(preloadActions_);
+  co_await RunActions(state().preloadActions);
   std::vector<engine::Task<>> downloads;
-  for (size_t i = 0; i < downloadTexts_.size(); ++i) downloads.push_back(Download(i));
+  for (size_t i = 0; i < state().downloadTexts.size(); ++i) downloads.push_back(Download(i));
   for (const auto& download : downloads) co_await download;
-  co_await RunActions(postloadActions_);
+  co_await RunActions(state().postloadActions);
   RaiseLoadCompleted();
 }
 
@@ -102,13 +95,13 @@ engine::Task<> Loader::RunActions(std::vector<PriorityAction>& list) {
 
 engine::Task<> Loader::Download(size_t index) {
   auto waiting = std::make_shared<bool>(true);
-  const std::string url = downloadTexts_[index].url;
+  const std::string url = state().downloadTexts[index].url;
   auto onCompleted = [waiting, index](std::optional<std::string> text) {
     *waiting = false;
     ApplyDownload(index, text);
   };
-  if (downloader_) {
-    downloader_->DownloadText(url, onCompleted, 0, 1);
+  if (state().downloader) {
+    state().downloader->DownloadText(url, onCompleted, 0, 1);
   } else {
     engine::Log::Warning("Loader: no HTTP client installed; cannot download " + url);
     onCompleted(std::nullopt);
@@ -118,8 +111,8 @@ engine::Task<> Loader::Download(size_t index) {
 }
 
 void Loader::ApplyDownload(size_t index, const std::optional<std::string>& text) {
-  if (!text || text->empty() || index >= downloadTexts_.size()) return;
-  DownloadText& entry = downloadTexts_[index];
+  if (!text || text->empty() || index >= state().downloadTexts.size()) return;
+  DownloadText& entry = state().downloadTexts[index];
   const std::string digest = Brevon::CommonEx::ComputeMD5(*text, "");
   const std::string key = kRequestKeyPrefix + entry.name;
   entry.text = *text;
@@ -128,10 +121,9 @@ void Loader::ApplyDownload(size_t index, const std::optional<std::string>& text)
 }
 
 void Loader::RaiseLoadCompleted() {
-  const auto handlers = onLoadCompleted_.Handlers();
-  for (const auto& handler : handlers) engine::Guarded(handler);
-  onLoadCompleted_.Clear();
-  loadCompleted_ = true;
+  state().onLoadCompleted.InvokeGuarded();
+  state().onLoadCompleted.Clear();
+  state().loadCompleted = true;
 }
 
 }  // namespace Infrastructure

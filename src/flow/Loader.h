@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppModule.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "framework/Base.h"
@@ -48,22 +49,19 @@ class Loader : public Brevon::Base {
   // The text fetched for `name`: null when unknown, or when onlyChanged is set and the text
   // has not changed since the last run; the empty text when nothing arrived.
   static const std::string* GetDownloadedText(std::string_view name, bool onlyChanged);
-  static engine::Event<>& OnLoadCompleted() { return onLoadCompleted_; }
+  static engine::Event<>& OnLoadCompleted() { return state().onLoadCompleted; }
 
   // The HTTP client the download phase asks; without one every download fails at once.
   static void SetDownloader(std::shared_ptr<Brevon::ITextDownloader> downloader);
 
-  static const std::vector<PriorityAction>& preloadActions() { return preloadActions_; }
-  static const std::vector<PriorityAction>& postloadActions() { return postloadActions_; }
-  static const std::vector<DownloadText>& downloadTexts() { return downloadTexts_; }
-  static bool loadCompleted() { return loadCompleted_; }
+  static const std::vector<PriorityAction>& preloadActions() { return state().preloadActions; }
+  static const std::vector<PriorityAction>& postloadActions() { return state().postloadActions; }
+  static const std::vector<DownloadText>& downloadTexts() { return state().downloadTexts; }
+  static bool loadCompleted() { return state().loadCompleted; }
 
   // Start-up hooks: stack traces off for ordinary log lines; the hidden "Loader" object.
   static void OnRuntimeInitializeFirst();
   static void OnRuntimeInitialize();
-
-  // Forgets every registration and the pipeline's progress (a fresh engine, tests).
-  static void ResetAll();
 
   void Awake() override;
   void Start() override;
@@ -75,14 +73,17 @@ class Loader : public Brevon::Base {
   static void ApplyDownload(size_t index, const std::optional<std::string>& text);
   static void RaiseLoadCompleted();
 
-  static inline std::vector<PriorityAction> preloadActions_;
-  static inline std::vector<PriorityAction> postloadActions_;
-  static inline std::vector<DownloadText> downloadTexts_;
-  static inline engine::Event<> onLoadCompleted_;
-  static inline std::shared_ptr<Brevon::ITextDownloader> downloader_;
-  static inline bool pipelineStarted_ = false;
-  static inline bool loadCompleted_ = false;
-  static inline engine::Task<> pipeline_;
+  struct State : engine::AppModule {
+    std::vector<PriorityAction> preloadActions;
+    std::vector<PriorityAction> postloadActions;
+    std::vector<DownloadText> downloadTexts;
+    engine::Event<> onLoadCompleted;
+    std::shared_ptr<Brevon::ITextDownloader> downloader;
+    bool pipelineStarted = false;
+    bool loadCompleted = false;
+    engine::Task<> pipeline;
+  };
+  static State& state();
 };
 
 }  // namespace Infrastructure

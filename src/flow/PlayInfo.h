@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/AppModule.h"
+#include "engine/core/Event.h"
 #include "flow/Info.h"
 #include "flow/Rewards.h"
 
@@ -24,26 +26,42 @@ class PlayInfo {
     Rewards::Result reward;
   };
 
-  static Info::Stats stats;
-  static Info::Level level;
-  static Info::Player player;
-  static Info::Reward reward;
-  static std::function<void(Answer)> onLeave;
-  static std::function<void(Answer)> onLosing;
-  // Called by the playing state with its exit action when the hero has lost.
-  static std::function<void(Exit)> onLosed;
-  // Called by the playing state with its exit action when the hero has finished.
-  static std::function<void(Exit)> onWin;
-  static int heroId;
+  static Info::Stats& stats() { return state().stats; }
+  static Info::Level& level() { return state().level; }
+  static Info::Player& player() { return state().player; }
+  static Info::Reward& reward() { return state().reward; }
+  static engine::Event<Answer>& onLeave() { return state().onLeave; }
+  static engine::Event<Answer>& onLosing() { return state().onLosing; }
+  // Raised by the playing state with its exit action when the hero has lost.
+  static engine::Event<Exit>& onLosed() { return state().onLosed; }
+  // Raised by the playing state with its exit action when the hero has finished.
+  static engine::Event<Exit>& onWin() { return state().onWin; }
+  static int& heroId() { return state().heroId; }
   // The food to build; 0 on a bonus level.
-  static int foodId;
-  static Result result;
+  static int& foodId() { return state().foodId; }
+  static Result& result() { return state().result; }
 
   // Every field back to its initial value.
   static void Reset();
   // Rolls result.reward for a won level: the level's reward with the caught food's extra
   // gems, plus the collected gems, and the level's keys; no gems when the food escaped.
   static void Finished();
+
+ private:
+  struct State : engine::AppModule {
+    Info::Stats stats;
+    Info::Level level;
+    Info::Player player;
+    Info::Reward reward;
+    engine::Event<Answer> onLeave;
+    engine::Event<Answer> onLosing;
+    engine::Event<Exit> onLosed;
+    engine::Event<Exit> onWin;
+    int heroId = 0;
+    int foodId = 0;
+    Result result;
+  };
+  static State& state();
 };
 
 }  // namespace Oro

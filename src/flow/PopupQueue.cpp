@@ -6,28 +6,32 @@
 
 namespace Brevon {
 
+PopupQueue::State& PopupQueue::state() {
+  return engine::App::Get().Module<State>();
+}
+
 void PopupQueue::Add(float delay, std::function<void()> func) {
   EnsureRunner();
-  commands_.push_back({delay, std::move(func)});
+  state().commands.push_back({delay, std::move(func)});
 }
 
 void PopupQueue::EnsureRunner() {
-  if (runner_) return;
+  if (state().runner) return;
   auto* object = engine::GameObject::Create("PopupQueue");
   object->hideFlags = engine::HideFlags::HideAndDontSave;
   engine::App::Get().DontDestroyOnLoad(object);
-  runner_ = object->AddComponent<Runner>();
+  state().runner = object->AddComponent<Runner>();
 }
 
 void PopupQueue::Runner::Update() {
-  if (GameManager::CurrentPopup() || commands_.empty()) return;
-  if (commands_.front().delay > 0.001f) {
+  if (GameManager::CurrentPopup() || state().commands.empty()) return;
+  if (state().commands.front().delay > 0.001f) {
     counter_ += engine::Time::deltaTime();
-    if (counter_ < commands_.front().delay) return;
+    if (counter_ < state().commands.front().delay) return;
     counter_ = 0;
   }
-  const Command command = std::move(commands_.front());
-  commands_.erase(commands_.begin());
+  const Command command = std::move(state().commands.front());
+  state().commands.erase(state().commands.begin());
   command.func();
 }
 

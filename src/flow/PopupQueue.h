@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/AppModule.h"
 #include "engine/core/Ref.h"
 #include "framework/Base.h"
 
@@ -18,8 +19,8 @@ class PopupQueue {
 
   // Queues a command; the hidden runner object is created on first use.
   static void Add(float delay, std::function<void()> func);
-  static const std::vector<Command>& commands() { return commands_; }
-  static void Clear() { commands_.clear(); }
+  static const std::vector<Command>& commands() { return state().commands; }
+  static void Clear() { state().commands.clear(); }
 
  private:
   class Runner : public Base {
@@ -32,12 +33,12 @@ class PopupQueue {
 
   static void EnsureRunner();
 
-  static inline std::vector<Command> commands_ = [] {
+  struct State : engine::AppModule {
+    State() { commands.reserve(20); }
     std::vector<Command> commands;
-    commands.reserve(20);
-    return commands;
-  }();
-  static inline engine::Ref<Runner> runner_;
+    engine::Ref<Runner> runner;
+  };
+  static State& state();
 };
 
 }  // namespace Brevon

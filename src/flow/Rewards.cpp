@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/App.h"
 #include "engine/core/Random.h"
 #include "profile/OroProfile.h"
 
 namespace Oro {
+
+Rewards::State& Rewards::state() {
+  return engine::App::Get().Module<State>();
+}
 
 namespace {
 
@@ -47,8 +52,8 @@ Rewards::Result Rewards::GetResult(const Model::Reward& model, int foodIndex) {
 
 std::vector<int> Rewards::MissingChestHeroes() {
   std::vector<int> candidates;
-  if (!heroSets) return candidates;
-  const auto sets = heroSets();
+  if (!state().heroSets) return candidates;
+  const auto sets = state().heroSets();
   for (size_t set = 0; set < sets.size(); ++set) {
     if (!sets[set].fromChest) continue;
     for (int index = 0; index < sets[set].heroCount; ++index) {

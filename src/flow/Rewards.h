@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/OroModel.h"
+#include "engine/core/AppModule.h"
 
 namespace Oro {
 
@@ -29,7 +30,7 @@ class Rewards {
   static constexpr int kHeroIdStep = 9;
 
   // The hero catalogue's sets in order; installed by the hero factory, none until then.
-  static inline std::function<std::vector<HeroSet>()> heroSets;
+  static std::function<std::vector<HeroSet>()>& heroSets() { return state().heroSets; }
 
   // With param.x percent chance a value from param.y to param.z inclusive, else 0.
   static int GetRandom(glm::ivec3 param);
@@ -40,6 +41,10 @@ class Rewards {
 
  private:
   static std::vector<int> MissingChestHeroes();
+  struct State : engine::AppModule {
+    std::function<std::vector<HeroSet>()> heroSets;
+  };
+  static State& state();
 };
 
 }  // namespace Oro

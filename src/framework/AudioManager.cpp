@@ -15,13 +15,15 @@ STARTUP_HOOK(AfterSceneLoad, Brevon::AudioManager::OnRuntimeInitialize);
 
 namespace Brevon {
 
+AudioManager::State& AudioManager::state() {
+  return engine::App::Get().Module<State>();
+}
+
 namespace {
 
 constexpr const char* kMusicFolder = "Musics";
 
 }  // namespace
-
-AudioManager::MusicSource AudioManager::currentSource_;
 
 float AudioManager::MusicVolume() {
   return engine::PlayerPrefs::GetFloat(kMusicVolumeKey, 1);
@@ -29,8 +31,8 @@ float AudioManager::MusicVolume() {
 
 void AudioManager::SetMusicVolume(float volume) {
   engine::PlayerPrefs::SetFloat(kMusicVolumeKey, volume);
-  if (auto* source = currentSource_.source.get()) {
-    source->SetVolume(currentSource_.targetVolume * MusicVolumeFactor() * volume);
+  if (auto* source = state().currentSource.source.get()) {
+    source->SetVolume(state().currentSource.targetVolume * MusicVolumeFactor() * volume);
   }
 }
 
@@ -40,8 +42,8 @@ float AudioManager::MusicVolumeFactor() {
 
 void AudioManager::SetMusicVolumeFactor(float factor) {
   engine::PlayerPrefs::SetFloat(kMusicVolumeFactorKey, factor);
-  if (auto* source = currentSource_.source.get()) {
-    source->SetVolume(currentSource_.targetVolume * factor * MusicVolume());
+  if (auto* source = state().currentSource.source.get()) {
+    source->SetVolume(state().currentSource.targetVolume * factor * MusicVolume());
   }
 }
 
@@ -67,21 +69,21 @@ void AudioManager::OnRuntimeInitialize() {
 }
 
 AudioManager::Runner& AudioManager::EnsureRunner() {
-  if (!runner_) {
+  if (!state().runner) {
     auto* object = engine::GameObject::Create("AudioManager");
     object->hideFlags = engine::HideFlags::HideInHierarchy;
     engine::App::Get().DontDestroyOnLoad(object);
-    runner_ = object->AddComponent<Runner>();
-    currentSource_ = MusicSource();
+    state().runner = object->AddComponent<Runner>();
+    state().currentSource = MusicSource();
   }
-  return *runner_;
+  return *state().runner;
 }
 
 void AudioManager::Runner::Awake() {
   engine::AudioListener::SetVolume(SoundVolume());
   auto* source = gameObject()->AddComponent<engine::AudioSource>();
   source->playOnAwake = false;
-  soundSource_ = source;
+  state().soundSource = source;
 }
 
 void AudioManager::PlayMusic(int index, float volume, float fadeInTime, float fadeOutTime) {
@@ -113,15 +115,16 @@ void AudioManager::PlayRandom(int fromIndex, int toIndex, float volume, float fa
 void AudioManager::PlaySound(const std::shared_ptr<engine::AudioClip>& soundClip, float pitch) {
   if (!soundClip) return;
   EnsureRunner();
-  if (!soundSource_) return;
-  soundSource_->PlayOneShot(soundClip);
-  soundSource_->SetPitch(pitch);
+  if (!state().soundSource) return;
+  state().soundSource->PlayOneShot(soundClip);
+  state().soundSource->SetPitch(pitch);
 }
 
 engine::Routine AudioManager::FadeIn(engine::Ref<Runner> runner,
                                      std::shared_ptr<engine::AudioClip> clip, float volume,
                                      float fadeInTime, float fadeOutTime) {
-  if (currentSource_.source) runner->StartRoutine(FadeOut(currentSource_.source, fadeOutTime));
+  if (state().currentSource.source)
+    runner->StartRoutine(FadeOut(state().currentSource.source, fadeOutTime));
   auto* source = runner->gameObject()->AddComponent<engine::AudioSource>();
   source->playOnAwake = false;
   source->SetIgnoreListenerVolume(true);
@@ -129,11 +132,11 @@ engine::Routine AudioManager::FadeIn(engine::Ref<Runner> runner,
   source->SetClip(std::move(clip));
   source->SetVolume(0);
   source->Play();
-  currentSource_.source = source;
-  currentSource_.targetVolume = volume;
+  state().currentSource.source = source;
+  state().currentSource.targetVolume = volume;
   // A source plays at most at full volume, so the fade ends there.
   const float target = std::min(1.0f, volume * MusicVolume() * MusicVolumeFactor());
-  while (auto* current = currentSource_.source.get()) {
+  while (auto* current = state().currentSource.source.get()) {
     if (current->volume() >= target) break;
     current->SetVolume(engine::Mathf::MoveTowards(current->volume(), target,
                                                   engine::Time::deltaTime() / fadeInTime));

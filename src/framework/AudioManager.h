@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/AppModule.h"
 #include "engine/core/Ref.h"
 #include "framework/Base.h"
 
@@ -38,8 +39,8 @@ class AudioManager {
                          float fadeOutTime = 1);
   static void PlaySound(const std::shared_ptr<engine::AudioClip>& soundClip, float pitch = 1);
 
-  static const MusicSource& currentSource() { return currentSource_; }
-  static engine::AudioSource* soundSource() { return soundSource_.get(); }
+  static const MusicSource& currentSource() { return state().currentSource; }
+  static engine::AudioSource* soundSource() { return state().soundSource.get(); }
 
   // Start-up: the hidden object "AudioManager" with its runner and sound source.
   static void OnRuntimeInitialize();
@@ -57,9 +58,12 @@ class AudioManager {
                                 float volume, float fadeInTime, float fadeOutTime);
   static engine::Routine FadeOut(engine::Ref<engine::AudioSource> source, float fadeOutTime);
 
-  static inline engine::Ref<Runner> runner_;
-  static inline engine::Ref<engine::AudioSource> soundSource_;
-  static MusicSource currentSource_;
+  struct State : engine::AppModule {
+    engine::Ref<Runner> runner;
+    engine::Ref<engine::AudioSource> soundSource;
+    MusicSource currentSource;
+  };
+  static State& state();
 };
 
 }  // namespace Brevon

@@ -1,8 +1,13 @@
 #include "framework/Console.h"
 
+#include "engine/core/App.h"
 #include "framework/Core.h"
 
 namespace Brevon {
+
+Console::State& Console::state() {
+  return engine::App::Get().Module<State>();
+}
 
 std::string Console::DisplayDeviceID() {
   return DisplayDeviceID(Core::DeviceId());

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/App.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -12,6 +13,10 @@
 #include "framework/CommonEx.h"
 
 namespace Brevon {
+
+Core::State& Core::state() {
+  return engine::App::Get().Module<State>();
+}
 
 namespace {
 
@@ -33,11 +38,11 @@ std::unique_ptr<Core> LoadConfiguration() {
 }  // namespace
 
 Core& Core::Instance() {
-  if (!instance_) {
-    instance_ = LoadConfiguration();
-    instance_->Initialise();
+  if (!state().instance) {
+    state().instance = LoadConfiguration();
+    state().instance->Initialise();
   }
-  return *instance_;
+  return *state().instance;
 }
 
 void Core::Initialise() {

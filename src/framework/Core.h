@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AppModule.h"
+
 namespace Brevon {
 
 // The framework's core settings (Configs/Core): the scrambling key and salt, the online
@@ -64,12 +66,15 @@ class Core {
   static std::vector<std::uint8_t> Decrypt(const std::vector<std::uint8_t>& data);
 
   // Forgets the loaded settings; the next use loads them again (tests).
-  static void Unload() { instance_.reset(); }
+  static void Unload() { state().instance.reset(); }
 
  private:
   void Initialise();
 
-  static inline std::unique_ptr<Core> instance_;
+  struct State : engine::AppModule {
+    std::unique_ptr<Core> instance;
+  };
+  static State& state();
 };
 
 }  // namespace Brevon

@@ -20,12 +20,12 @@ void FitToWidthProjection::Apply(engine::Camera& camera) {
 }
 
 void FitToWidthProjection::OnEnable() {
-  subscription_ =
-      engine::Camera::onPreRender.Add([this](engine::Camera& camera) { OnPreRender(camera); });
+  subscription_ = engine::Camera::OnPreRender().Add(
+      *this, [this](engine::Camera& camera) { OnPreRender(camera); });
 }
 
 void FitToWidthProjection::OnDisable() {
-  engine::Camera::onPreRender.Remove(subscription_);
+  engine::Camera::OnPreRender().Remove(subscription_);
 }
 
 void FitToWidthProjection::OnPreRender(engine::Camera& camera) {

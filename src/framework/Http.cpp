@@ -7,15 +7,19 @@
 #include <cctype>
 #include <string_view>
 
-#include "engine/core/Guarded.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "framework/CommonEx.h"
 
 namespace Brevon {
+
+Http::State& Http::state() {
+  return engine::App::Get().Module<State>();
+}
 
 namespace {
 
@@ -49,13 +53,13 @@ const char* Method(const Http::Request& request) {
 }  // namespace
 
 Http* Http::Instance() {
-  if (!instance_) {
+  if (!state().instance) {
     auto* object = engine::GameObject::Create("Http");
     object->hideFlags = engine::HideFlags::HideInHierarchy;
     engine::App::Get().DontDestroyOnLoad(object);
-    instance_ = object->AddComponent<Http>();
+    state().instance = object->AddComponent<Http>();
   }
-  return instance_.get();
+  return state().instance.get();
 }
 
 std::shared_ptr<Http::Request> Http::DownloadText(std::string url,
@@ -134,7 +138,7 @@ void Http::OnDisable() {
 }
 
 std::shared_ptr<Http::Request> Http::Start(std::shared_ptr<Request> request) {
-  requests.push_back(request);
+  state().requests.push_back(request);
   if (engine::App::Exists()) {
     Instance()->DownloadText(request);
   } else {
@@ -152,7 +156,8 @@ Http::Completion Http::TextOnly(TextCompletion onCompleted) {
 }
 
 void Http::Complete(Request& request, Status status, std::optional<std::string> text) {
-  std::erase_if(requests, [&request](const auto& listed) { return listed.get() == &request; });
+  std::erase_if(state().requests,
+                [&request](const auto& listed) { return listed.get() == &request; });
   request.status = status;
   if (request.onCompleted) engine::Guarded([&] { request.onCompleted(status, std::move(text)); });
 }

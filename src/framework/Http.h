@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AppModule.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "framework/HttpTransfer.h"
@@ -60,11 +61,7 @@ class Http : public engine::Component {
   static constexpr double kRetryDelaySeconds = 1.0;
 
   // Requests made through the static calls that have not ended yet, in creation order.
-  static inline std::vector<std::shared_ptr<Request>> requests = [] {
-    std::vector<std::shared_ptr<Request>> list;
-    list.reserve(16);
-    return list;
-  }();
+  static const std::vector<std::shared_ptr<Request>>& requests() { return state().requests; }
 
   // The client, created on first use on a hidden object "Http" kept across scene loads.
   static Http* Instance();
@@ -109,7 +106,13 @@ class Http : public engine::Component {
   // Ends a running request once; later calls for it do nothing.
   void End(std::shared_ptr<Request> request, Status status, std::optional<std::string> text);
 
-  static inline engine::Ref<Http> instance_;
+  struct State : engine::AppModule {
+    State() { requests.reserve(16); }
+    // Requests made through the static calls that have not ended yet, in creation order.
+    std::vector<std::shared_ptr<Request>> requests;
+    engine::Ref<Http> instance;
+  };
+  static State& state();
 
   HttpTransfer::Multi multi_;
   std::vector<std::shared_ptr<Request>> running_;

@@ -3,13 +3,16 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/core/App.h"
+#include "engine/core/AppModule.h"
+
 namespace Brevon {
 
 namespace {
 constexpr std::size_t kButtonCount = static_cast<std::size_t>(InputManager::ButtonType::Horn) + 1;
 }  // namespace
 
-struct InputManager::Controls {
+struct InputManager::Controls : engine::AppModule {
   SteeringWheel steering;
   Joystick joystickLeft;
   Joystick joystickRight;
@@ -37,8 +40,7 @@ void InputManager::Button::EndFrame(float deltaTime) {
 }
 
 InputManager::Controls& InputManager::controls() {
-  static Controls instance;
-  return instance;
+  return engine::App::Get().Module<Controls>();
 }
 
 InputManager::SteeringWheel& InputManager::Steering() {
@@ -60,10 +62,6 @@ InputManager::Button& InputManager::GetButton(ButtonType type) {
 
 InputManager::Joystick& InputManager::GetJoystick(Hand hand) {
   return hand == Hand::Right ? JoystickRight() : JoystickLeft();
-}
-
-void InputManager::Reset() {
-  controls() = Controls();
 }
 
 }  // namespace Brevon

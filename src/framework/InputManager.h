@@ -64,9 +64,6 @@ class InputManager {
   // The entry of a joystick hand; an unknown hand falls back to the left one.
   static Joystick& GetJoystick(Hand hand);
 
-  // Puts every entry back to its released state (a fresh run, tests).
-  static void Reset();
-
  private:
   struct Controls;
   static Controls& controls();

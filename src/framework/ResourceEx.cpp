@@ -6,8 +6,13 @@
 #include <string>
 
 #include "engine/assets/LoadJsonRecord.h"
+#include "engine/core/App.h"
 
 namespace Brevon {
+
+ResourceEx::State& ResourceEx::state() {
+  return engine::App::Get().Module<State>();
+}
 
 namespace {
 
@@ -76,8 +81,8 @@ std::shared_ptr<const ResourceEx> ResourceEx::LoadCatalogue(std::string_view pat
 }
 
 const ResourceEx& ResourceEx::Instance() {
-  if (!instance_) instance_ = LoadCatalogue(kCataloguePath);
-  return *instance_;
+  if (!state().instance) state().instance = LoadCatalogue(kCataloguePath);
+  return *state().instance;
 }
 
 }  // namespace Brevon

@@ -10,6 +10,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/AppModule.h"
 
 namespace Brevon {
 
@@ -79,12 +80,15 @@ class ResourceEx : public engine::Asset {
   // The catalogue asset at `path`; an empty one, with an error logged, when it is missing.
   static std::shared_ptr<const ResourceEx> LoadCatalogue(std::string_view path);
   // Forgets the loaded catalogue; the next query loads it again (tests).
-  static void Unload() { instance_.reset(); }
+  static void Unload() { state().instance.reset(); }
 
  private:
   static const ResourceEx& Instance();
 
-  static inline std::shared_ptr<const ResourceEx> instance_;
+  struct State : engine::AppModule {
+    std::shared_ptr<const ResourceEx> instance;
+  };
+  static State& state();
 };
 
 template <class T>

@@ -1,8 +1,13 @@
 #include "framework/ResourceFiles.h"
 
+#include "engine/core/App.h"
 #include "engine/platform/Application.h"
 
 namespace Brevon {
+
+ResourceFiles::State& ResourceFiles::state() {
+  return engine::App::Get().Module<State>();
+}
 
 std::vector<ResourceFiles::File> ResourceFiles::FindAll(std::string_view dire, bool subfolders,
                                                         const Match& match) {
@@ -22,8 +27,8 @@ std::string ResourceFiles::ResourcesPath() {
 }
 
 const ResourceEx& ResourceFiles::Catalogue() {
-  if (!catalogue_) catalogue_ = ResourceEx::LoadCatalogue("Configs/ResourceFiles");
-  return *catalogue_;
+  if (!state().catalogue) state().catalogue = ResourceEx::LoadCatalogue("Configs/ResourceFiles");
+  return *state().catalogue;
 }
 
 }  // namespace Brevon

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AppModule.h"
 #include "framework/ResourceEx.h"
 
 namespace Brevon {
@@ -25,12 +26,15 @@ class ResourceFiles {
   static std::string ResourcesPath();
 
   // Forgets the loaded catalogue; the next query loads it again (tests).
-  static void Unload() { catalogue_.reset(); }
+  static void Unload() { state().catalogue.reset(); }
 
  private:
   static const ResourceEx& Catalogue();
 
-  static inline std::shared_ptr<const ResourceEx> catalogue_;
+  struct State : engine::AppModule {
+    std::shared_ptr<const ResourceEx> catalogue;
+  };
+  static State& state();
 };
 
 }  // namespace Brevon

@@ -2,27 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/core/App.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace Brevon {
 
+Vibration::State& Vibration::state() {
+  return engine::App::Get().Module<State>();
+}
+
 void Vibration::Initialise() {
-  if (initialized_) return;
-  initialized_ = true;
+  if (state().initialized) return;
+  state().initialized = true;
   auto vibrator = engine::Platform::vibrator();
-  vibrator_ = vibrator->hasVibrator() ? vibrator : nullptr;
-  effector_ = vibrator_ && vibrator_->hasAmplitudeControl();
+  state().vibrator = vibrator->hasVibrator() ? vibrator : nullptr;
+  state().effector = state().vibrator && state().vibrator->hasAmplitudeControl();
 }
 
 bool Vibration::HasVibrator() {
   Initialise();
-  return vibrator_ != nullptr;
+  return state().vibrator != nullptr;
 }
 
 bool Vibration::HasAmplfire() {
   Initialise();
-  return effector_;
+  return state().effector;
 }
 
 bool Vibration::Enabled() {
@@ -33,20 +38,14 @@ void Vibration::Vibrate(std::int64_t milliseconds, int amplitude, bool cancel) {
   if (!HasVibrator() || !Enabled()) return;
   if (cancel) Cancel();
   if (amplitude >= 1 && HasAmplfire()) {
-    vibrator_->VibrateOneShot(milliseconds, std::clamp(amplitude, 1, 255));
+    state().vibrator->VibrateOneShot(milliseconds, std::clamp(amplitude, 1, 255));
   } else {
-    vibrator_->Vibrate(milliseconds);
+    state().vibrator->Vibrate(milliseconds);
   }
 }
 
 void Vibration::Cancel() {
-  if (HasVibrator() && Enabled()) vibrator_->Cancel();
-}
-
-void Vibration::Reset() {
-  initialized_ = false;
-  vibrator_.reset();
-  effector_ = false;
+  if (HasVibrator() && Enabled()) state().vibrator->Cancel();
 }
 
 }  // namespace Brevon

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/AppModule.h"
 #include "engine/platform/IVibrator.h"
 
 namespace Brevon {
@@ -22,15 +23,15 @@ class Vibration {
   // "Vibration.Enabled" is above 0 (on by default).
   static bool Enabled();
 
-  // Forgets the vibrator; the next use asks the platform again (tests).
-  static void Reset();
-
  private:
   static void Initialise();
 
-  static inline bool initialized_ = false;
-  static inline std::shared_ptr<engine::IVibrator> vibrator_;
-  static inline bool effector_ = false;
+  struct State : engine::AppModule {
+    bool initialized = false;
+    std::shared_ptr<engine::IVibrator> vibrator;
+    bool effector = false;
+  };
+  static State& state();
 };
 
 }  // namespace Brevon

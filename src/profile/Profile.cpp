@@ -15,7 +15,6 @@
 #include "framework/Utils.h"
 #include "profile/ProfileLifecycle.h"
 #include "services/Analytics.h"
-#include "services/FullTypeName.h"
 
 STARTUP_HOOK(AfterSceneLoad, Infrastructure::Profile::OnInitialize);
 
@@ -68,8 +67,7 @@ std::filesystem::path KeptFileName() {
 }  // namespace
 
 Profile::State& Profile::state() {
-  static State state;
-  return state;
+  return engine::App::Get().Module<State>();
 }
 
 void Profile::OnInitialize() {
@@ -78,13 +76,9 @@ void Profile::OnInitialize() {
   Loader::AddPostloadAction(kFirstSessionPriority, &Profile::InvokeFirstSession);
 }
 
-void Profile::ResetAll() {
-  state() = State{};
-}
-
 void Profile::SetSerializer(std::shared_ptr<ISerializer> externalSerializer) {
   if (!externalSerializer) return;
-  LogInfo("Initialized with serializer: " + FullTypeNameOf(*externalSerializer));
+  LogInfo("Initialized with serializer: " + engine::FullTypeNameOf(*externalSerializer));
   state().serializer = std::move(externalSerializer);
 }
 

@@ -6,12 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "config/AdPlace.h"
+#include "engine/core/AppModule.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 #include "engine/core/TypeName.h"
 #include "profile/ProfileDatabase.h"
-#include "services/AdPlace.h"
 
 namespace Infrastructure {
 
@@ -125,15 +126,12 @@ class Profile {
   // Start-up hook: the sign-in, load and first-session actions of the loader.
   static void OnInitialize();
 
-  // Forgets the record, its type, the serializer and the handlers (a fresh process, tests).
-  static void ResetAll();
-
  private:
   struct DataType {
     std::string name;
     std::function<std::unique_ptr<Database>()> create;
   };
-  struct State {
+  struct State : engine::AppModule {
     DataType dataType{engine::TypeName<Database>(), [] { return std::make_unique<Database>(); }};
     std::unique_ptr<Database> data = std::make_unique<Database>();
     std::shared_ptr<ISerializer> serializer;

@@ -28,13 +28,13 @@ void State_Main::ResetLevelModel() {
 void State_Main::ResetLevelModel(int levelNumber) {
   using Oro::PlayInfo;
   PlayInfo::Reset();
-  PlayInfo::heroId = Oro::Profile::Hero();
-  auto& level = PlayInfo::level;
+  PlayInfo::heroId() = Oro::Profile::Hero();
+  auto& level = PlayInfo::level();
   level.number = levelNumber;
   if (const auto config = Oro::Factory::Levels::Get(levelNumber)) level.segments = config->segments;
   if (Oro::Profile::IsFoodFull()) {
     level.theme = 0;
-    PlayInfo::foodId = 0;
+    PlayInfo::foodId() = 0;
     level.name = "GEM RUSH";
     level.comboCount = 0;
     return;
@@ -42,7 +42,7 @@ void State_Main::ResetLevelModel(int levelNumber) {
   const auto& gameplay = Oro::Config::Gameplay();
   const auto& levelEnds = Oro::Config::Rewards().levelEnds;
   level.theme = 1;
-  PlayInfo::foodId = Oro::Profile::Foods();
+  PlayInfo::foodId() = Oro::Profile::Foods();
   level.name = "Level " + std::to_string(levelNumber);
   level.keys = level.number <= 1 ? 1 : Oro::Rewards::GetRandom(levelEnds.chanceKeys);
   level.reward = levelEnds;

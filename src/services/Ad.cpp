@@ -3,22 +3,27 @@
 #include <string>
 
 #include "config/InfrastructureConfig.h"
+#include "engine/core/App.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 #include "flow/Loader.h"
 #include "profile/Profile.h"
 #include "services/Analytics.h"
-#include "services/FullTypeName.h"
 
 namespace Infrastructure {
 
+Ad::State& Ad::state() {
+  return engine::App::Get().Module<State>();
+}
+
 void Ad::Initialize(std::shared_ptr<IProvider> adProvider) {
-  if (!adProvider || provider_) return;
-  provider_ = std::move(adProvider);
+  if (!adProvider || state().provider) return;
+  state().provider = std::move(adProvider);
   engine::Log::Info(std::string(kLogName) +
-                    "Initialized with Ad provider: " + FullTypeNameOf(*provider_));
-  completionHandler_ = Loader::OnLoadCompleted().Add(&Ad::ApplyRemoteConfig);
+                    "Initialized with Ad provider: " + engine::FullTypeNameOf(*state().provider));
+  state().completionHandler = Loader::OnLoadCompleted().Add(&Ad::ApplyRemoteConfig);
 }
 
 void Ad::ShowBanner(Place& adPlace) {
@@ -35,15 +40,8 @@ void Ad::ShowInterstitial(Place& adPlace, Callback callback) {
   }
 }
 
-void Ad::ResetAll() {
-  provider_.reset();
-  OnValidateAdPlace = nullptr;
-  Loader::OnLoadCompleted().Remove(completionHandler_);
-  completionHandler_ = 0;
-}
-
 bool Ad::VerifyAdPlace(const Place& adplace) {
-  if (OnValidateAdPlace) return OnValidateAdPlace(adplace);
+  if (state().OnValidateAdPlace) return state().OnValidateAdPlace(adplace);
   const auto& gates = Config::AdPlaces();
   const int level = Profile::Level();
   switch (adplace.type) {
@@ -60,7 +58,7 @@ bool Ad::VerifyAdPlace(const Place& adplace) {
 bool Ad::CheckType(const Place& adPlace, Type type, std::string_view operation) {
   if (adPlace.type == type) return true;
   engine::Log::Error("Type mismatch on Ad." + std::string(operation) + "(" +
-                     FullTypeNameOf(adPlace) + ")!");
+                     engine::FullTypeNameOf(adPlace) + ")!");
   return false;
 }
 
@@ -91,15 +89,15 @@ void Ad::Show(Place& adPlace, Callback callback) {
     if (fullScreen) engine::Time::SetTimeScale(timeScale);
     answer(false);
   };
-  if (!provider_) {
+  if (!state().provider) {
     engine::Log::Warning(std::string(kLogName) + "No ad provider installed for " + place.name);
     return failed();
   }
   try {
-    if (place.type == Type::Banner) return provider_->ShowBanner(failed);
+    if (place.type == Type::Banner) return state().provider->ShowBanner(failed);
     engine::Time::SetTimeScale(0);
-    if (place.type == Type::Interstitial) return provider_->ShowInterstitial(closed, failed);
-    provider_->ShowRewarded(closed, failed);
+    if (place.type == Type::Interstitial) return state().provider->ShowInterstitial(closed, failed);
+    state().provider->ShowRewarded(closed, failed);
   } catch (...) {
     engine::Log::Exception(std::current_exception());
     failed();

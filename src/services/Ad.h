@@ -4,7 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "services/AdPlace.h"
+#include "config/AdPlace.h"
+#include "engine/core/AppModule.h"
 
 namespace Infrastructure {
 
@@ -37,7 +38,9 @@ class Ad {
   static constexpr size_t kMinPayloadLength = 5;
 
   // Replaces the level gate when set.
-  static inline std::function<bool(const Place&)> OnValidateAdPlace;
+  static std::function<bool(const Place&)>& OnValidateAdPlace() {
+    return state().OnValidateAdPlace;
+  }
 
   // Installs the provider and applies the remote ad places when loading completes; a second
   // provider is ignored.
@@ -47,9 +50,6 @@ class Ad {
   static void ShowRewarded(Place& adPlace, Callback callback);
   static void ShowInterstitial(Place& adPlace, Callback callback);
 
-  // Forgets the provider and the gate override (a fresh process, tests).
-  static void ResetAll();
-
  private:
   friend struct AdPlace;
 
@@ -58,8 +58,12 @@ class Ad {
   static void Show(Place& adPlace, Callback callback);
   static void ApplyRemoteConfig();
 
-  static inline std::shared_ptr<IProvider> provider_;
-  static inline int completionHandler_ = 0;
+  struct State : engine::AppModule {
+    std::function<bool(const Place&)> OnValidateAdPlace;
+    std::shared_ptr<IProvider> provider;
+    int completionHandler = 0;
+  };
+  static State& state();
 };
 
 }  // namespace Infrastructure

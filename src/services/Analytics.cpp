@@ -1,18 +1,23 @@
 #include "services/Analytics.h"
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/platform/Application.h"
 #include "flow/Loader.h"
 #include "framework/Utils.h"
-#include "services/FullTypeName.h"
 
 namespace Infrastructure {
 
+Analytics::State& Analytics::state() {
+  return engine::App::Get().Module<State>();
+}
+
 template <class R, class Call>
 R Analytics::Guarded(R fallback, const Call& call) {
-  if (!analytics_) return fallback;
+  if (!state().analytics) return fallback;
   try {
-    return call(*analytics_);
+    return call(*state().analytics);
   } catch (...) {
     engine::Log::Exception(std::current_exception());
     return fallback;
@@ -28,10 +33,10 @@ void Analytics::Guarded(const Call& call) {
 }
 
 void Analytics::Initialize(std::shared_ptr<IAnalytics> analyticsInstance) {
-  if (!analyticsInstance || analytics_) return;
-  analytics_ = std::move(analyticsInstance);
-  engine::Log::Info(std::string(kLogName) +
-                    "Initialized with analytic instance: " + FullTypeNameOf(*analytics_));
+  if (!analyticsInstance || state().analytics) return;
+  state().analytics = std::move(analyticsInstance);
+  engine::Log::Info(std::string(kLogName) + "Initialized with analytic instance: " +
+                    engine::FullTypeNameOf(*state().analytics));
   Loader::AddPreloadAction(kFetchPriority, &Analytics::StartFetching);
   Loader::AddPostloadAction(kWaitPriority, &Analytics::WaitForRemoteConfig);
 }
@@ -64,12 +69,6 @@ void Analytics::Ad::Failed(const AdPlace& adplace) {
   Guarded([&](IAnalytics& service) { service.AdShowFailed(adplace.type, adplace.name); });
 }
 
-void Analytics::ResetAll() {
-  analytics_.reset();
-  remoteConfigTries_ = 0;
-  remoteConfigReceived_ = false;
-}
-
 engine::Task<> Analytics::StartFetching() {
   Fetch(0);
   co_await engine::Delay(1);
@@ -78,11 +77,11 @@ engine::Task<> Analytics::StartFetching() {
 engine::Task<> Analytics::WaitForRemoteConfig() {
   engine::Log::Info(std::string(kLogName) + "Wait for remote config...");
   const auto watch = Brevon::Utils::StopWatch::Create();
-  while (!remoteConfigReceived_ && watch.Timer() < kRemoteConfigWaitSeconds) {
+  while (!state().remoteConfigReceived && watch.Timer() < kRemoteConfigWaitSeconds) {
     co_await engine::Delay(100);
   }
   engine::Log::Info(std::string(kLogName) + "Remote config received? " +
-                    (remoteConfigReceived_ ? "True" : "False"));
+                    (state().remoteConfigReceived ? "True" : "False"));
   const bool online = engine::Application::internetReachable();
   Guarded([online](IAnalytics& service) {
     service.SetUserProperty("internet", online ? "online" : "offline");
@@ -92,13 +91,13 @@ engine::Task<> Analytics::WaitForRemoteConfig() {
 
 engine::Task<> Analytics::Fetch(int delayMilliseconds) {
   if (delayMilliseconds > 0) co_await engine::Delay(delayMilliseconds);
-  ++remoteConfigTries_;
+  ++state().remoteConfigTries;
   Guarded([](IAnalytics& service) { service.FetchRemoteConfig(&Analytics::OnRemoteConfig); });
 }
 
 void Analytics::OnRemoteConfig(bool success) {
-  if (success || remoteConfigTries_ >= kMaxFetchTries) {
-    remoteConfigReceived_ = true;
+  if (success || state().remoteConfigTries >= kMaxFetchTries) {
+    state().remoteConfigReceived = true;
   } else {
     Fetch(kRetryDelayMilliseconds);
   }

@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "config/AdPlace.h"
+#include "engine/core/AppModule.h"
 #include "engine/core/Task.h"
-#include "services/AdPlace.h"
 
 namespace Infrastructure {
 
@@ -57,11 +58,8 @@ class Analytics {
   // Installs the service and joins the loader; a missing service or a second one is ignored.
   static void Initialize(std::shared_ptr<IAnalytics> analyticsInstance);
 
-  static int remoteConfigTries() { return remoteConfigTries_; }
-  static bool remoteConfigReceived() { return remoteConfigReceived_; }
-
-  // Forgets the service and the fetch progress (a fresh process, tests).
-  static void ResetAll();
+  static int remoteConfigTries() { return state().remoteConfigTries; }
+  static bool remoteConfigReceived() { return state().remoteConfigReceived; }
 
  private:
   static engine::Task<> StartFetching();
@@ -76,9 +74,12 @@ class Analytics {
   template <class Call>
   static void Guarded(const Call& call);
 
-  static inline std::shared_ptr<IAnalytics> analytics_;
-  static inline int remoteConfigTries_ = 0;
-  static inline bool remoteConfigReceived_ = false;
+  struct State : engine::AppModule {
+    std::shared_ptr<IAnalytics> analytics;
+    int remoteConfigTries = 0;
+    bool remoteConfigReceived = false;
+  };
+  static State& state();
 };
 
 }  // namespace Infrastructure

@@ -15,7 +15,7 @@ Infrastructure::Ad::Place& ForMode(Infrastructure::Ad::Place AdPlaces::*campaign
                                    Infrastructure::Ad::Place AdPlaces::*bonus,
                                    Infrastructure::Ad::Place AdPlaces::*challenge) {
   auto& places = Infrastructure::Config::AdPlaces();
-  switch (PlayInfo::level.mode) {
+  switch (PlayInfo::level().mode) {
     case Mode::Bonus:
       return places.*bonus;
     case Mode::Challenging:

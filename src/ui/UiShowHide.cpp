@@ -43,14 +43,14 @@ void UiShowHide::SetVisible(bool visible) {
 }
 
 void UiShowHide::ShowAll(engine::Transform& parent) {
-  for (UiShowHide* element : std::vector(all_)) {
+  for (UiShowHide* element : std::vector(all())) {
     if (element->transform()->IsChildOf(&parent)) element->Show();
   }
 }
 
 float UiShowHide::HideAll(engine::Transform& parent) {
   float longest = 0;
-  for (UiShowHide* element : std::vector(all_)) {
+  for (UiShowHide* element : std::vector(all())) {
     if (element->transform()->IsChildOf(&parent)) longest = std::max(longest, element->Hide());
   }
   return longest;
@@ -81,7 +81,7 @@ void UiShowHide::Awake() {
 }
 
 void UiShowHide::OnEnable() {
-  all_.push_back(this);
+  engine::EnabledSet<UiShowHide>::Add(this);
 }
 
 void UiShowHide::OnDisable() {
@@ -162,7 +162,7 @@ void UiShowHide::SetAnimatorEnabled(bool enabled) const {
 }
 
 void UiShowHide::Unregister() {
-  std::erase(all_, this);
+  engine::EnabledSet<UiShowHide>::Remove(this);
 }
 
 }  // namespace Brevon

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/EnabledSet.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animation.h"
@@ -88,7 +89,7 @@ class UiShowHide : public Base {
   // the preset's, or dest's alone when there is no such preset.
   static float GetConfigById(Config& dest, int id);
   // The active elements, in the order they became active.
-  static const std::vector<UiShowHide*>& all() { return all_; }
+  static const std::vector<UiShowHide*>& all() { return engine::EnabledSet<UiShowHide>::items(); }
 
   void Awake() override;
   void OnEnable() override;
@@ -118,8 +119,6 @@ class UiShowHide : public Base {
   std::function<void()> endFunc_;
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   engine::Ref<engine::Animation> animator_;
-
-  static inline std::vector<UiShowHide*> all_;
 };
 
 }  // namespace Brevon

@@ -20,7 +20,7 @@ void DeadZone::OnTriggerEnter(engine::Collider& other) {
 void DeadZone::Touched(const engine::GameObject& other) {
   if (!enabled() || other.layer() != HeroIllusion::kHeroLayer) return;
   if (Hero* hero = other.GetComponentInParent<Hero>()) hero->Losing();
-  if (PlayGround::heroIllusion) PlayGround::heroIllusion->gameObject()->SetActive(false);
+  if (PlayGround::heroIllusion()) PlayGround::heroIllusion()->gameObject()->SetActive(false);
   SetEnabled(false);
   DestroyScript();
 }

@@ -1,5 +1,6 @@
 #include "world/Effector.h"
 
+#include "config/Settings.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/physics/Collider.h"
@@ -7,7 +8,6 @@
 #include "framework/AudioManager.h"
 #include "framework/Messages.h"
 #include "framework/Vibration.h"
-#include "screens/Settings.h"
 #include "world/GameMessage.h"
 #include "world/Hero.h"
 #include "world/HeroIllusion.h"
@@ -60,7 +60,7 @@ void Effector::PlayParticle() {
   particle->transform()->SetParent(PlayGround::Instance().transform(), true);
   if (!particle->main.loop) engine::Destroy(particle->gameObject(), particle->main.duration);
   const float alpha = particle->main.startColor.color().a;
-  particle->main.startColor = glm::vec4(glm::vec3(HeroIllusion::Color), alpha);
+  particle->main.startColor = glm::vec4(glm::vec3(HeroIllusion::Color()), alpha);
   particle->Play(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/PrefabInstantiator.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Startup.h"
 #include "flow/Rewards.h"
@@ -24,9 +25,16 @@ constexpr const char* kLevelsFolder = "Game/Levels/";
 constexpr const char* kHerosFolder = "Game/Heros/";
 constexpr const char* kFollowedsFolder = "Game/Followeds/";
 
-std::vector<std::shared_ptr<LevelConfig>> levels;
-std::vector<std::shared_ptr<HerosConfig>> heroSets;
-std::vector<Brevon::ResourceEx::File> followeds;
+// The catalogues as this App has loaded them.
+struct Catalogues : engine::AppModule {
+  std::vector<std::shared_ptr<LevelConfig>> levels;
+  std::vector<std::shared_ptr<HerosConfig>> heroSets;
+  std::vector<Brevon::ResourceEx::File> followeds;
+};
+
+Catalogues& LoadedCatalogues() {
+  return engine::App::Get().Module<Catalogues>();
+}
 
 std::string ThemeFolder(int themeId) {
   return "Game/Roads/Theme_" + std::to_string(themeId);
@@ -61,6 +69,7 @@ T* CopyTemplate(std::string_view path, engine::Transform& parent) {
 }
 
 const std::vector<Brevon::ResourceEx::File>& FoodFiles() {
+  auto& followeds = LoadedCatalogues().followeds;
   if (followeds.empty()) followeds = Brevon::ResourceEx::LoadAll(kFollowedsFolder, false);
   return followeds;
 }
@@ -94,10 +103,11 @@ engine::Transform* Factory::Roads::Create(engine::Transform& parent, int themeId
 
 std::shared_ptr<LevelConfig> Factory::Levels::Get(int index) {
   const int count = Count();
-  return count > 0 ? levels[std::clamp(index, 0, count - 1)] : nullptr;
+  return count > 0 ? LoadedCatalogues().levels[std::clamp(index, 0, count - 1)] : nullptr;
 }
 
 int Factory::Levels::Count() {
+  auto& levels = LoadedCatalogues().levels;
   if (levels.empty()) {
     for (const auto& file : Brevon::ResourceEx::LoadAll(kLevelsFolder, false)) {
       auto level = engine::Resources::Load<LevelConfig>(file.path);
@@ -109,11 +119,8 @@ int Factory::Levels::Count() {
   return static_cast<int>(levels.size());
 }
 
-void Factory::Levels::Unload() {
-  levels.clear();
-}
-
 const std::vector<std::shared_ptr<HerosConfig>>& Factory::Heros::All() {
+  auto& heroSets = LoadedCatalogues().heroSets;
   if (heroSets.empty()) heroSets = Brevon::ResourceEx::LoadAll<HerosConfig>(kHerosFolder, false);
   return heroSets;
 }
@@ -136,11 +143,7 @@ const HerosConfig::Hero* Factory::Heros::GetVisual(int id) {
 }
 
 void Factory::Heros::InstallHeroSets() {
-  Rewards::heroSets = HeroSetsOfCatalogue;
-}
-
-void Factory::Heros::Unload() {
-  heroSets.clear();
+  Rewards::heroSets() = HeroSetsOfCatalogue;
 }
 
 Followed* Factory::Followeds::Create(engine::Transform& parent) {
@@ -160,10 +163,6 @@ std::shared_ptr<engine::Sprite> Factory::Followeds::GetSprite(int index) {
 
 int Factory::Followeds::Count() {
   return static_cast<int>(FoodFiles().size());
-}
-
-void Factory::Followeds::Unload() {
-  followeds.clear();
 }
 
 GemBase* Factory::Gems::Create(engine::Transform& parent) {

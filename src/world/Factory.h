@@ -81,8 +81,6 @@ class Factory : public Brevon::StaticConfig<Factory> {
     // The level at clamp(index, 0, Count() - 1); null when there are none.
     static std::shared_ptr<LevelConfig> Get(int index);
     static int Count();
-    // Forgets the loaded list (tests).
-    static void Unload();
   };
 
   // The hero sets of "Game/Heros/"; hero j of set s has id 9 * s + j.
@@ -92,10 +90,8 @@ class Factory : public Brevon::StaticConfig<Factory> {
     static HeroIllusion* CreateIllusion(engine::Transform& parent);
     // Entry id mod 9 of set id / 9; null when there is none.
     static const HerosConfig::Hero* GetVisual(int id);
-    // Makes Rewards::heroSets read this catalogue (at start-up, before the first scene).
+    // Makes Rewards::heroSets() read this catalogue (at start-up, before the first scene).
     static void InstallHeroSets();
-    // Forgets the loaded list (tests).
-    static void Unload();
   };
 
   // The foods of "Game/Followeds/": each file's path holds its model and its icon.
@@ -106,8 +102,6 @@ class Factory : public Brevon::StaticConfig<Factory> {
     // The icon of food index mod Count().
     static std::shared_ptr<engine::Sprite> GetSprite(int index);
     static int Count();
-    // Forgets the loaded list (tests).
-    static void Unload();
   };
 
   struct Gems {

@@ -26,14 +26,14 @@ void Followed::Go() {
 }
 
 float Followed::Speed() const {
-  const glm::vec2 speed = Oro::PlayInfo::level.foodSpeed;
+  const glm::vec2 speed = Oro::PlayInfo::level().foodSpeed;
   return glm::mix(speed.x, speed.y, std::clamp(Progress(), 0.0f, 1.0f));
 }
 
 void Followed::Start() {
-  if (Road::path.empty()) return;
-  pathIndex = std::min(1, static_cast<int>(Road::path.size()) - 1);
-  transform()->SetPosition(Road::path[static_cast<size_t>(pathIndex)]->position());
+  if (Road::path().empty()) return;
+  pathIndex = std::min(1, static_cast<int>(Road::path().size()) - 1);
+  transform()->SetPosition(Road::path()[static_cast<size_t>(pathIndex)]->position());
 }
 
 void Followed::Update() {
@@ -46,7 +46,7 @@ void Followed::Update() {
 
 void Followed::OnTriggerEnter(engine::Collider& /*other*/) {
   if (disabled) return;
-  ++Oro::PlayInfo::result.grabFoods;
+  ++Oro::PlayInfo::result().grabFoods;
   Brevon::Vibration::Vibrate(kCatchVibrationMilliseconds);
   Vanish();
 }

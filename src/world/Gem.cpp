@@ -13,7 +13,7 @@ constexpr std::int64_t kVibrationMilliseconds = 25;
 
 void Gem::OnTriggerEnter(engine::Collider& /*other*/) {
   if (!enabled()) return;
-  ++Oro::PlayInfo::result.grabGems;
+  ++Oro::PlayInfo::result().grabGems;
   Brevon::Vibration::Vibrate(kVibrationMilliseconds);
   SetEnabled(false);
   engine::Transform* parent = transform()->parent();

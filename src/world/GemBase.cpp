@@ -6,5 +6,5 @@
 REGISTER_COMPONENT_AS(GemBase, "GemBase");
 
 void GemBase::Awake() {
-  ++Oro::PlayInfo::stats.availableGems;
+  ++Oro::PlayInfo::stats().availableGems;
 }

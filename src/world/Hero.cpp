@@ -59,7 +59,7 @@ void Hero::AddSize(float value) {
 
 void Hero::Impulsed() {
   if (state_ != StateMode::Moving || imortal_) return;
-  Oro::PlayInfo::result.combo = 0;
+  Oro::PlayInfo::result().combo = 0;
   SetState(StateMode::Impulsed);
   if (movement) {
     movement->SetDisabled(true);
@@ -71,9 +71,9 @@ void Hero::Impulsed() {
 }
 
 void Hero::AddCombo() {
-  const int comboCount = Oro::PlayInfo::level.comboCount;
+  const int comboCount = Oro::PlayInfo::level().comboCount;
   if (imortal_ || comboCount <= 0) return;
-  int& combo = Oro::PlayInfo::result.combo;
+  int& combo = Oro::PlayInfo::result().combo;
   ++combo;
   if (combo < comboCount) {
     const auto& combos = Oro::Factory::Sounds().combos;
@@ -86,7 +86,7 @@ void Hero::AddCombo() {
 void Hero::StartCombo() {
   const Oro::Model::Gameplay& gameplay = Oro::Config::Gameplay();
   imortal_ = true;
-  Oro::PlayInfo::result.combo = 0;
+  Oro::PlayInfo::result().combo = 0;
   if (comboParticle) comboParticle->Play(true);
   Obstacle::SetAllDeactivate(true);
   PlaySound(Oro::Factory::Sounds().startCombo);
@@ -114,7 +114,7 @@ void Hero::Losing() {
 void Hero::Revived() {
   AddSize(kReviveSize);
   if (movement) movement->Revived(0);
-  Oro::PlayInfo::result.combo = Oro::PlayInfo::level.comboCount;
+  Oro::PlayInfo::result().combo = Oro::PlayInfo::level().comboCount;
   if (comboParticle) comboParticle->Stop(true);
 }
 
@@ -146,7 +146,7 @@ void Hero::Update() {
   if (!movement) return;
   if (state_ != StateMode::Moving) movement->SetDisabled(true);
   // Without a road there is no end to reach.
-  if (state_ == StateMode::Moving && !Road::path.empty() &&
+  if (state_ == StateMode::Moving && !Road::path().empty() &&
       movement->Distance() < kFinishDistance) {
     Finish();
   }

@@ -45,7 +45,7 @@ void HeroCamera::Start() {
 }
 
 void HeroCamera::Update() {
-  Hero* hero = PlayGround::hero.get();
+  Hero* hero = PlayGround::hero().get();
   engine::Camera* camera = engine::Camera::main();
   if (!hero || !camera) return;
   const auto& cinematic = StaticData().cinematicCamera;

@@ -2,6 +2,7 @@
 
 #include "config/OroConfig.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/App.h"
 #include "engine/physics/Physics.h"
 #include "framework/TransformEx.h"
 #include "world/Hero.h"
@@ -22,10 +23,12 @@ void Paint(engine::Renderer& renderer, const glm::vec4& color) {
 
 }  // namespace
 
-glm::vec4 HeroIllusion::Color{1.0f};
+HeroIllusion::State& HeroIllusion::state() {
+  return engine::App::Get().Module<State>();
+}
 
 void HeroIllusion::SetColor(glm::vec4 color) {
-  Color = color;
+  state().color = color;
   if (front) {
     if (auto* renderer = front->GetComponent<engine::Renderer>()) Paint(*renderer, color);
   }
@@ -37,7 +40,7 @@ void HeroIllusion::SetColor(glm::vec4 color) {
 void HeroIllusion::Hide() {
   if (!visibled) return;
   visibled = false;
-  if (Hero* hero = PlayGround::hero.get()) {
+  if (Hero* hero = PlayGround::hero().get()) {
     transform()->SetParent(hero->transform(), false);
     transform()->SetLocalPosition(glm::vec3(0));
     transform()->SetLocalScale(glm::vec3(1));
@@ -46,7 +49,7 @@ void HeroIllusion::Hide() {
 }
 
 bool HeroIllusion::CanDisplay() const {
-  const Hero* hero = PlayGround::hero.get();
+  const Hero* hero = PlayGround::hero().get();
   if (!hero) return false;
   return hero->State() == Hero::StateMode::Moving || hero->State() == Hero::StateMode::Impulsed;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/ReferenceCodecs.h"
+#include "engine/core/AppModule.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
@@ -28,7 +29,7 @@ class HeroIllusion : public Brevon::Base {
   glm::vec3 halfExtent{2, 2, 0.1f};
 
   // The hero's colour for this run.
-  static glm::vec4 Color;
+  static glm::vec4& Color() { return state().color; }
 
   template <class F>
   void Fields(F& f) {
@@ -53,4 +54,8 @@ class HeroIllusion : public Brevon::Base {
   void SeekTarget();
   void StretchToHero();
   void SetChildrenActive(bool active);
+  struct State : engine::AppModule {
+    glm::vec4 color{1.0f};
+  };
+  static State& state();
 };

@@ -36,7 +36,7 @@ void HeroMovement::Impulsed() {
 
 void HeroMovement::Revived(int offset) {
   disabled = true;
-  const int last = std::max(static_cast<int>(Road::path.size()) - 1, 0);
+  const int last = std::max(static_cast<int>(Road::path().size()) - 1, 0);
   pathIndex = std::clamp(pathIndex + offset, 0, last);
   if (!rigid_) return;
   rigid_->SetPosition(Destination() + glm::vec3(0, kReviveHeight, 0));
@@ -48,14 +48,14 @@ void HeroMovement::Start() {
   pathIndex = 0;
   rigid_ = GetComponent<engine::Rigidbody>();
   if (!rigid_) return;
-  if (!Road::path.empty()) rigid_->SetPosition(Road::path.front()->position());
+  if (!Road::path().empty()) rigid_->SetPosition(Road::path().front()->position());
   rigid_->SetVelocity(glm::vec3(0));
   rigid_->Sleep();
 }
 
 void HeroMovement::FixedUpdate() {
   if (!rigid_) return;
-  if (disabled || Road::path.empty()) return;
+  if (disabled || Road::path().empty()) return;
   const glm::vec3 direction = Direction();
   CentreOnRoad(direction);
   rigid_->AddForce(glm::vec3(0, -kExtraGravity * rigid_->mass(), 0));

@@ -31,21 +31,30 @@ glm::vec3 RandomSpread() {
 
 }  // namespace
 
-std::vector<Obstacle*> Obstacle::all;
+Obstacle::State& Obstacle::state() {
+  return engine::App::Get().Module<State>();
+}
 
 void Obstacle::SetAllDeactivate(bool deactive) {
-  for (Obstacle* obstacle : std::vector<Obstacle*>(all)) obstacle->Deactivate(deactive);
+  for (const auto& obstacle : all()) {
+    if (obstacle) obstacle->Deactivate(deactive);
+  }
 }
 
 void Obstacle::Awake() {
   renderman = gameObject()->GetComponentInChildren<engine::Renderer>(true);
   if (renderman) defaultMaterial = renderman->sharedMaterial();
   gameObject()->SetLayer(kLayer);
-  all.push_back(this);
+  state().all.emplace_back(this);
 }
 
 void Obstacle::OnDestroy() {
-  std::erase(all, this);
+  Leave();
+}
+
+void Obstacle::Leave() {
+  std::erase_if(state().all,
+                [this](const auto& obstacle) { return !obstacle || obstacle == this; });
 }
 
 void Obstacle::Deactivate(bool deactive) {
@@ -56,7 +65,7 @@ void Obstacle::Deactivate(bool deactive) {
 void Obstacle::Hit(glm::vec3 velocity) {
   if (gameObject()->layer() == kKnockedAwayLayer) return;
   gameObject()->SetLayer(kKnockedAwayLayer);
-  std::erase(all, this);
+  Leave();
   auto* body = gameObject()->AddComponent<engine::Rigidbody>();
   body->SetMass(kMass);
   body->SetDrag(kDrag);
@@ -89,5 +98,5 @@ void Obstacle::Touched(const engine::Collision& collision) {
   if (!other || other->layer() != kHeroLayer) return;
   if (gameObject()->layer() == kKnockedAwayLayer) return;
   if (Hero* hero = other->GetComponentInParent<Hero>()) hero->Impulsed();
-  if (Oro::PlayInfo::level.number > 1) Hit(collision.relativeVelocity);
+  if (Oro::PlayInfo::level().number > 1) Hit(collision.relativeVelocity);
 }

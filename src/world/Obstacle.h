@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/AppModule.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -20,7 +21,7 @@ class Obstacle : public Brevon::Base, public Brevon::IMessages {
   static constexpr float kKnockedAwayLifetime = 4;
 
   // The live obstacles, in creation order.
-  static std::vector<Obstacle*> all;
+  static const std::vector<engine::Ref<Obstacle>>& all() { return state().all; }
   // Deactivate(deactive) on every obstacle of all.
   static void SetAllDeactivate(bool deactive);
 
@@ -44,4 +45,10 @@ class Obstacle : public Brevon::Base, public Brevon::IMessages {
 
   engine::Ref<engine::Renderer> renderman;
   std::shared_ptr<engine::Material> defaultMaterial;
+  struct State : engine::AppModule {
+    std::vector<engine::Ref<Obstacle>> all;
+  };
+  static State& state();
+  // Leaves the list of live obstacles.
+  void Leave();
 };

@@ -10,7 +10,7 @@ REGISTER_COMPONENT_AS(ObstacleRuller, "ObstacleRuller");
 
 void ObstacleRuller::OnTriggerEnter(engine::Collider& other) {
   if (other.gameObject()->layer() != HeroIllusion::kHeroLayer) return;
-  if (PlayGround::heroIllusion) PlayGround::heroIllusion->Hide();
+  if (PlayGround::heroIllusion()) PlayGround::heroIllusion()->Hide();
   if (!addCombo) return;
   if (Hero* hero = other.gameObject()->GetComponentInParent<Hero>()) hero->AddCombo();
 }

@@ -11,17 +11,18 @@
 #include "world/Followed.h"
 #include "world/HeroIllusion.h"
 
+PlayGround::State& PlayGround::state() {
+  return engine::App::Get().Module<State>();
+}
+
 REGISTER_COMPONENT_AS(PlayGround, "PlayGround");
 
-engine::Ref<Hero> PlayGround::hero;
-engine::Ref<HeroIllusion> PlayGround::heroIllusion;
-engine::Ref<Followed> PlayGround::followed;
-
 PlayGround& PlayGround::Instance() {
-  if (instance_) return *instance_;
-  instance_ = engine::App::Get().FindObjectOfType<PlayGround>(true);
-  if (!instance_) instance_ = engine::GameObject::Create("PlayGround")->AddComponent<PlayGround>();
-  return *instance_;
+  if (state().instance) return *state().instance;
+  state().instance = engine::App::Get().FindObjectOfType<PlayGround>(true);
+  if (!state().instance)
+    state().instance = engine::GameObject::Create("PlayGround")->AddComponent<PlayGround>();
+  return *state().instance;
 }
 
 void PlayGround::Load() {
@@ -34,26 +35,26 @@ void PlayGround::Load() {
 
 void PlayGround::ResetHero() {
   DetachCamera();
-  if (hero) Brevon::ObjectEx::DestroyNow(hero->gameObject());
-  hero = Oro::Factory::Heros::Create(*transform());
-  if (!hero) return;
-  hero->Setup(Oro::PlayInfo::heroId);
+  if (hero()) Brevon::ObjectEx::DestroyNow(hero()->gameObject());
+  hero() = Oro::Factory::Heros::Create(*transform());
+  if (!hero()) return;
+  hero()->Setup(Oro::PlayInfo::heroId());
   if (engine::Camera* camera = engine::Camera::main()) {
-    camera->transform()->SetParent(hero->transform(), true);
+    camera->transform()->SetParent(hero()->transform(), true);
   }
 }
 
 void PlayGround::LoadFollowed() {
-  if (followed) Brevon::ObjectEx::DestroyNow(followed->gameObject());
-  followed = nullptr;
-  if (Oro::PlayInfo::foodId <= 0) return;
-  followed = Oro::Factory::Followeds::Create(*transform());
-  if (followed) followed->Setup(Oro::PlayInfo::foodId);
+  if (followed()) Brevon::ObjectEx::DestroyNow(followed()->gameObject());
+  followed() = nullptr;
+  if (Oro::PlayInfo::foodId() <= 0) return;
+  followed() = Oro::Factory::Followeds::Create(*transform());
+  if (followed()) followed()->Setup(Oro::PlayInfo::foodId());
 }
 
 void PlayGround::LoadIllusion() {
-  heroIllusion = Oro::Factory::Heros::CreateIllusion(*transform());
-  if (heroIllusion && hero) heroIllusion->SetColor(hero->GetAverageColor());
+  heroIllusion() = Oro::Factory::Heros::CreateIllusion(*transform());
+  if (heroIllusion() && hero()) heroIllusion()->SetColor(hero()->GetAverageColor());
 }
 
 void PlayGround::Clear() {
@@ -65,9 +66,9 @@ void PlayGround::Clear() {
 }
 
 void PlayGround::LayRoads() {
-  const int theme = Oro::PlayInfo::level.theme;
+  const int theme = Oro::PlayInfo::level().theme;
   Oro::Factory::Roads::CreateStart(*transform(), theme);
-  for (int segment : Oro::PlayInfo::level.segments) {
+  for (int segment : Oro::PlayInfo::level().segments) {
     Oro::Factory::Roads::Create(*transform(), theme, segment);
   }
   Oro::Factory::Roads::CreateEnd(*transform(), theme);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/AppModule.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "world/Hero.h"
@@ -10,10 +11,10 @@ class HeroIllusion;
 // The scene object under which a level is built; keeps the handles of the level's actors.
 class PlayGround : public engine::Component {
  public:
-  static engine::Ref<Hero> hero;
-  static engine::Ref<HeroIllusion> heroIllusion;
+  static engine::Ref<Hero>& hero() { return state().hero; }
+  static engine::Ref<HeroIllusion>& heroIllusion() { return state().heroIllusion; }
   // The food; none on bonus levels.
-  static engine::Ref<Followed> followed;
+  static engine::Ref<Followed>& followed() { return state().followed; }
 
   template <class F>
   void Fields(F& /*f*/) {}
@@ -25,7 +26,7 @@ class PlayGround : public engine::Component {
   void Load();
   // Replaces the hero and hangs the main camera under it.
   void ResetHero();
-  // Replaces the food; none when PlayInfo::foodId <= 0.
+  // Replaces the food; none when PlayInfo::foodId() <= 0.
   void LoadFollowed();
   // Creates the hero illusion in the hero's average colour.
   void LoadIllusion();
@@ -35,5 +36,11 @@ class PlayGround : public engine::Component {
   void LayRoads();
   static void DetachCamera();
 
-  static inline engine::Ref<PlayGround> instance_;
+  struct State : engine::AppModule {
+    engine::Ref<PlayGround> instance;
+    engine::Ref<Hero> hero;
+    engine::Ref<HeroIllusion> heroIllusion;
+    engine::Ref<Followed> followed;
+  };
+  static State& state();
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/ReferenceCodecs.h"
+#include "engine/core/AppModule.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -15,7 +16,7 @@ class Road : public engine::Component {
   std::vector<engine::Ref<engine::Transform>> chain;
 
   // The waypoints of all active pieces, in the order the pieces became active.
-  static std::vector<engine::Transform*> path;
+  static std::vector<engine::Ref<engine::Transform>>& path() { return state().path; }
 
   template <class F>
   void Fields(F& f) {
@@ -31,7 +32,10 @@ class Road : public engine::Component {
   void OnDisable() override;
 
  private:
-  void JoinPath();
+  struct State : engine::AppModule {
+    std::vector<engine::Ref<engine::Transform>> path;
+  };
+  static State& state();
 
-  std::vector<engine::Transform*> joined_;
+  void JoinPath();
 };

@@ -15,9 +15,9 @@ constexpr float kReachDistance = 0.5f;
 }  // namespace
 
 glm::vec3 RoadSeeker::Destination() const {
-  if (Road::path.empty()) return transform()->position();
-  const int last = static_cast<int>(Road::path.size()) - 1;
-  return Road::path[std::clamp(pathIndex, 0, last)]->position();
+  if (Road::path().empty()) return transform()->position();
+  const int last = static_cast<int>(Road::path().size()) - 1;
+  return Road::path()[std::clamp(pathIndex, 0, last)]->position();
 }
 
 glm::vec3 RoadSeeker::Direction() const {
@@ -34,8 +34,8 @@ float RoadSeeker::Progress() const {
 }
 
 void RoadSeeker::Update() {
-  if (disabled || Road::path.empty()) return;
-  const int last = static_cast<int>(Road::path.size()) - 1;
+  if (disabled || Road::path().empty()) return;
+  const int last = static_cast<int>(Road::path().size()) - 1;
   if (glm::length(Direction()) < kReachDistance && pathIndex < last) ++pathIndex;
   const glm::vec3 direction = Direction();
   if (glm::length(direction) == 0) return;

@@ -7,6 +7,6 @@
 REGISTER_COMPONENT_AS(SpawnGem, "SpawnGem");
 
 void SpawnGem::Start() {
-  ++Oro::PlayInfo::result.totalGems;
+  ++Oro::PlayInfo::result().totalGems;
   Oro::Factory::Gems::Create(*transform());
 }

@@ -8,7 +8,7 @@
 REGISTER_COMPONENT_AS(SpawnKey, "SpawnKey");
 
 void SpawnKey::Start() {
-  if (Oro::PlayInfo::level.keys > 0) key = Oro::Factory::Keys::Create(*transform());
+  if (Oro::PlayInfo::level().keys > 0) key = Oro::Factory::Keys::Create(*transform());
 }
 
 void SpawnKey::OnCollisionEnter(const engine::Collision& /*collision*/) {

@@ -9,17 +9,14 @@
 #include "framework/Console.h"
 #include "framework/Core.h"
 
-// A data folder of the test's own and configurations loaded afresh, as in a new run.
+// A fresh engine with a data folder of the test's own.
 class ConfigFixture : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     engine::Application::SetFolders(data.root() / "data", data.root() / "cache");
-    Restart();
   }
   void TearDown() override {
-    Restart();
-    Brevon::Core::Unload();
     engine::PlayerPrefs::Close();
     EngineTest::TearDown();
   }
@@ -28,7 +25,6 @@ class ConfigFixture : public EngineTest {
   static void Restart() {
     Oro::Config::Unload();
     Infrastructure::Config::Unload();
-    Brevon::Console::SetEnabled(false);
   }
 
   TempFolder data;

@@ -37,7 +37,7 @@ TEST_F(HttpTextDownloaderTest, LoaderDownloadsGoThroughTheHttpClient) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    Loader::ResetAll();
+    RestartApp();
     logs.clear();
     LoopbackHttpServer server(test.reply);
     Brevon::HttpTextDownloader::Install();

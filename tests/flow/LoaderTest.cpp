@@ -144,7 +144,7 @@ class LoaderDownloadTest : public LoaderTest {
 
   // Runs the download phase once for "news" as a fresh process would, answering `text`.
   void RunWithAnswer(std::optional<std::string> text) {
-    Loader::ResetAll();
+    RestartApp();
     Loader::SetDownloader(downloader);
     downloader->requests.clear();
     Loader::AddDownload("news", "http://127.0.0.1/news.txt");

@@ -21,7 +21,7 @@ class PlayInfoRewardsTest : public ProfileFixture {
 
   // Sets: 0 bought with gems (3 heroes), 1 from chests (2), 2 from chests (9).
   static void InstallHeroSets() {
-    Rewards::heroSets = [] {
+    Rewards::heroSets() = [] {
       return std::vector<Rewards::HeroSet>{{false, 3}, {true, 2}, {true, 9}};
     };
   }

@@ -13,9 +13,9 @@ class PlayInfoTest : public ProfileFixture {
     ProfileFixture::SetUp();
     Oro::Profile::Initialize();
     // A roll that always pays 10 gems and 2 keys, plus the food's extra gems.
-    PlayInfo::level.reward.chanceGems = {100, 10, 10};
-    PlayInfo::level.reward.chanceKeys = {100, 2, 2};
-    PlayInfo::level.reward.foodGems = {100, 200, 300};
+    PlayInfo::level().reward.chanceGems = {100, 10, 10};
+    PlayInfo::level().reward.chanceKeys = {100, 2, 2};
+    PlayInfo::level().reward.foodGems = {100, 200, 300};
   }
 };
 
@@ -32,13 +32,13 @@ class PlayInfoFinishTest : public PlayInfoTest, public ::testing::WithParamInter
 
 TEST_P(PlayInfoFinishTest, PaysTheRollTheFoodAndTheCollectedGemsWithTheLevelsKeys) {
   const FinishCase& row = GetParam();
-  PlayInfo::foodId = row.foodId;
-  PlayInfo::result.grabFoods = row.grabFoods;
-  PlayInfo::result.grabGems = row.grabGems;
-  PlayInfo::level.keys = row.levelKeys;
+  PlayInfo::foodId() = row.foodId;
+  PlayInfo::result().grabFoods = row.grabFoods;
+  PlayInfo::result().grabGems = row.grabGems;
+  PlayInfo::level().keys = row.levelKeys;
   PlayInfo::Finished();
-  EXPECT_EQ(PlayInfo::result.reward.gems, row.gems);
-  EXPECT_EQ(PlayInfo::result.reward.keys, row.levelKeys);
+  EXPECT_EQ(PlayInfo::result().reward.gems, row.gems);
+  EXPECT_EQ(PlayInfo::result().reward.keys, row.levelKeys);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,30 +51,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayInfoTest, ResetRestoresEveryField) {
-  PlayInfo::stats.availableGems = 4;
-  PlayInfo::level.name = "Level 3";
-  PlayInfo::level.mode = Oro::Info::Level::Mode::Bonus;
-  PlayInfo::level.segments = {1, 2};
-  PlayInfo::onWin = [](PlayInfo::Exit) {};
-  PlayInfo::onLosed = [](PlayInfo::Exit) {};
-  PlayInfo::onLeave = [](PlayInfo::Answer) {};
-  PlayInfo::onLosing = [](PlayInfo::Answer) {};
-  PlayInfo::heroId = 3;
-  PlayInfo::foodId = 2;
-  PlayInfo::result.combo = 5;
-  PlayInfo::result.reward.gems = 9;
+  PlayInfo::stats().availableGems = 4;
+  PlayInfo::level().name = "Level 3";
+  PlayInfo::level().mode = Oro::Info::Level::Mode::Bonus;
+  PlayInfo::level().segments = {1, 2};
+  PlayInfo::onWin().Add([](PlayInfo::Exit) {});
+  PlayInfo::onLosed().Add([](PlayInfo::Exit) {});
+  PlayInfo::onLeave().Add([](PlayInfo::Answer) {});
+  PlayInfo::onLosing().Add([](PlayInfo::Answer) {});
+  PlayInfo::heroId() = 3;
+  PlayInfo::foodId() = 2;
+  PlayInfo::result().combo = 5;
+  PlayInfo::result().reward.gems = 9;
 
   PlayInfo::Reset();
-  EXPECT_EQ(PlayInfo::stats.availableGems, 0);
-  EXPECT_TRUE(PlayInfo::level.name.empty());
-  EXPECT_EQ(PlayInfo::level.mode, Oro::Info::Level::Mode::Campaign);
-  EXPECT_TRUE(PlayInfo::level.segments.empty());
-  EXPECT_EQ(PlayInfo::level.foodSpeed, glm::vec2(1, 1));
-  EXPECT_FALSE(PlayInfo::onWin || PlayInfo::onLosed || PlayInfo::onLeave || PlayInfo::onLosing);
-  EXPECT_EQ(PlayInfo::heroId, 0);
-  EXPECT_EQ(PlayInfo::foodId, 0);
-  EXPECT_EQ(PlayInfo::result.combo, 0);
-  EXPECT_FALSE(PlayInfo::result.reward.exist());
+  EXPECT_EQ(PlayInfo::stats().availableGems, 0);
+  EXPECT_TRUE(PlayInfo::level().name.empty());
+  EXPECT_EQ(PlayInfo::level().mode, Oro::Info::Level::Mode::Campaign);
+  EXPECT_TRUE(PlayInfo::level().segments.empty());
+  EXPECT_EQ(PlayInfo::level().foodSpeed, glm::vec2(1, 1));
+  EXPECT_TRUE(PlayInfo::onWin().empty() && PlayInfo::onLosed().empty() &&
+              PlayInfo::onLeave().empty() && PlayInfo::onLosing().empty());
+  EXPECT_EQ(PlayInfo::heroId(), 0);
+  EXPECT_EQ(PlayInfo::foodId(), 0);
+  EXPECT_EQ(PlayInfo::result().combo, 0);
+  EXPECT_FALSE(PlayInfo::result().reward.exist());
 }
 
 }  // namespace

@@ -20,11 +20,9 @@ class AudioManagerTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::PlayerPrefs::DeleteAll();
-    Brevon::ResourceEx::Unload();
   }
   void TearDown() override {
     engine::PlayerPrefs::DeleteAll();
-    Brevon::ResourceEx::Unload();
     EngineTest::TearDown();
   }
 

@@ -48,7 +48,7 @@ class HttpTest : public HttpTestBase<EngineTest> {
   // A completion that notes every call it gets.
   Http::Completion Record() {
     return [this](Status status, std::optional<std::string> text) {
-      calls.push_back({status, std::move(text), engine::Time::time(), !Http::requests.empty()});
+      calls.push_back({status, std::move(text), engine::Time::time(), !Http::requests().empty()});
     };
   }
 
@@ -65,7 +65,7 @@ TEST_F(HttpTest, AnswerOf200ArrivesWithoutItsByteOrderMark) {
   const std::string url = server.Url("/text");
   const auto request = Http::DownloadText(url, std::nullopt, std::nullopt, Record());
   EXPECT_EQ(request->status, Status::Downloading);
-  EXPECT_EQ(Http::requests, std::vector{request});
+  EXPECT_EQ(Http::requests(), std::vector{request});
 
   ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
   Step(30);
@@ -112,11 +112,11 @@ TEST_F(HttpTest, RequestsInFlightTogetherEachGetTheirOwnAnswer) {
       texts.push_back(std::string(path) + "=" + text.value_or("none"));
     });
   }
-  EXPECT_EQ(Http::requests.size(), 3u);
+  EXPECT_EQ(Http::requests().size(), 3u);
   ASSERT_TRUE(StepUntil([&] { return texts.size() == 3; }));
   std::sort(texts.begin(), texts.end());
   EXPECT_EQ(texts, (std::vector<std::string>{"/a=/a", "/b=/b", "/c=/c"}));
-  EXPECT_TRUE(Http::requests.empty());
+  EXPECT_TRUE(Http::requests().empty());
 }
 
 TEST_F(HttpTest, FailuresEndWithTheirStatusAndNoText) {
@@ -159,7 +159,7 @@ TEST_F(HttpTest, FailuresEndWithTheirStatusAndNoText) {
     if (test.loggedError) {
       EXPECT_TRUE(Logged(std::string("\nError: ") + test.loggedError));
     }
-    EXPECT_TRUE(Http::requests.empty());
+    EXPECT_TRUE(Http::requests().empty());
   }
 }
 
@@ -329,7 +329,7 @@ TEST_F(HttpTest, ACallbackThatThrowsIsLoggedAndTheRequestStillEndsOnce) {
                      [](float) { throw std::runtime_error("progress bar gone"); });
   Http::DownloadText(
       server.Url(), [](std::optional<std::string>) { throw std::runtime_error("handler failed"); });
-  ASSERT_TRUE(StepUntil([&] { return !calls.empty() && Http::requests.empty(); }));
+  ASSERT_TRUE(StepUntil([&] { return !calls.empty() && Http::requests().empty(); }));
   Step(10);
   EXPECT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].status, Status::Done);
@@ -367,7 +367,7 @@ TEST_F(HttpTest, EveryRequestEndsOnceWhenTheClientGoesAway) {
     prepared->url = silent.Url("/prepared");
     prepared->onCompleted = Record();
     Http::Instance()->DownloadText(prepared);
-    EXPECT_EQ(Http::requests.size(), 2u);
+    EXPECT_EQ(Http::requests().size(), 2u);
     ASSERT_TRUE(StepUntil([&] { return retrying->status == Status::ServerError; }));
     ASSERT_TRUE(calls.empty());
 
@@ -377,8 +377,10 @@ TEST_F(HttpTest, EveryRequestEndsOnceWhenTheClientGoesAway) {
       EXPECT_EQ(call.status, Status::NetworkError);
       EXPECT_EQ(call.text, std::nullopt);
     }
-    EXPECT_TRUE(Http::requests.empty());
-    if (app) Step(90);
+    if (app) {  // else the request list ended with the App
+      EXPECT_TRUE(Http::requests().empty());
+      Step(90);
+    }
     EXPECT_EQ(calls.size(), 3u);
     EXPECT_EQ(failing.receivedCount(), 1u);
 

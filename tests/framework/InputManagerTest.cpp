@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "EngineTest.h"
 #include "framework/InputManager.h"
 
 namespace {
 
 using Brevon::InputManager;
 
-class InputManagerTest : public ::testing::Test {
- protected:
-  void SetUp() override { InputManager::Reset(); }
-  void TearDown() override { InputManager::Reset(); }
-};
+using InputManagerTest = EngineTest;
 
 TEST_F(InputManagerTest, ButtonCountsItsHoldAndReportsTheReleaseForOneFrame) {
   InputManager::Button& button = InputManager::Fire();
@@ -67,11 +64,11 @@ TEST_F(InputManagerTest, ButtonTypesAndHandsNameTheirOwnEntries) {
   EXPECT_NE(&InputManager::JoystickLeft(), &InputManager::JoystickRight());
 }
 
-TEST_F(InputManagerTest, ResetReleasesEveryEntry) {
+TEST_F(InputManagerTest, ANewAppReleasesEveryEntry) {
   InputManager::Horn().PointerDown();
   InputManager::JoystickRight().horizontalValue = 1;
   InputManager::Steering().totalAngle = 90;
-  InputManager::Reset();
+  RestartApp();
   EXPECT_FALSE(InputManager::Horn().isPointerDown);
   EXPECT_EQ(InputManager::JoystickRight().horizontalValue, 0.0f);
   EXPECT_EQ(InputManager::Steering().totalAngle, 0.0f);

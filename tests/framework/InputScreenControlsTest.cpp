@@ -27,18 +27,9 @@ class JumpProbe : public engine::Component {
   void Update() override { seen.push_back(InputManager::Jump()); }
 };
 
-// On-screen controls on a 720x1280 canvas of scale 1, with the hub released before and after.
+// On-screen controls on a 720x1280 canvas of scale 1, with the hub released, as a fresh App has it.
 class InputScreenControlsTest : public UiTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    InputManager::Reset();
-  }
-  void TearDown() override {
-    InputManager::Reset();
-    UiTest::TearDown();
-  }
-
   // A rectangle centred on `centre` of its parent's lower-left corner that the pointer hits.
   static GameObject* Target(const std::string& name, engine::Transform* parent, glm::vec2 centre,
                             glm::vec2 size) {

@@ -51,11 +51,6 @@ class PlayerPrefsExTest : public EngineTest {
     UseKey("test key", "test salt");
     engine::Application::SetFolders(assets.root() / "data", assets.root() / "cache");
   }
-  void TearDown() override {
-    Core::Unload();
-    EngineTest::TearDown();
-  }
-
   void UseKey(const std::string& key, const std::string& salt) {
     assets.Write("Configs/Core", R"({"securityOptions": {"cryptokey": ")" + key +
                                      R"(", "salt": ")" + salt + R"("}})");

@@ -34,11 +34,7 @@ class CatalogueTest : public EngineTest {
   AssetFolder assets;
 
  private:
-  static void Forget() {
-    Brevon::ResourceEx::Unload();
-    Brevon::ResourceFiles::Unload();
-    engine::Resources::UnloadUnusedAssets();
-  }
+  static void Forget() { engine::Resources::UnloadUnusedAssets(); }
 
   std::filesystem::path generatedRoot_;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "EngineTest.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "framework/Vibration.h"
@@ -31,18 +32,19 @@ class RecordingVibrator : public engine::IVibrator {
   bool amplitude_;
 };
 
-class VibrationTest : public ::testing::Test {
+// Each vibrator is installed before a fresh App's first vibration asks the platform for it.
+class VibrationTest : public EngineTest {
  protected:
   std::shared_ptr<RecordingVibrator> Install(bool present, bool amplitude) {
     auto vibrator = std::make_shared<RecordingVibrator>(present, amplitude);
     engine::Platform::SetVibrator(vibrator);
-    Vibration::Reset();
+    RestartApp();
     return vibrator;
   }
   void TearDown() override {
     engine::Platform::SetVibrator(nullptr);
-    Vibration::Reset();
     engine::PlayerPrefs::DeleteAll();
+    EngineTest::TearDown();
   }
 };
 
@@ -84,7 +86,6 @@ TEST_F(VibrationTest, NoVibratorOrSwitchedOffIgnoresEverything) {
 
 TEST_F(VibrationTest, DesktopReportsNoVibrator) {
   engine::Platform::SetVibrator(nullptr);
-  Vibration::Reset();
   EXPECT_FALSE(Vibration::HasVibrator());
   EXPECT_FALSE(Vibration::HasAmplfire());
 }

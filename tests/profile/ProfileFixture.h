@@ -15,30 +15,9 @@
 #include "services/Ad.h"
 #include "services/Analytics.h"
 
-// A data folder of the test's own with the loader, the profile and the service facades as a
-// new process has them; Launch runs the start-up hooks that feed the loader.
+// A data folder of the test's own; Launch runs the start-up hooks that feed the loader.
 class ProfileFixture : public ConfigFixture {
  protected:
-  void SetUp() override {
-    ResetServices();
-    ConfigFixture::SetUp();
-  }
-  void TearDown() override {
-    ConfigFixture::TearDown();
-    ResetServices();
-  }
-
-  static void ResetServices() {
-    Brevon::GameManager::ResetAll();
-    Infrastructure::Loader::ResetAll();
-    Infrastructure::Profile::ResetAll();
-    Infrastructure::Analytics::ResetAll();
-    Infrastructure::Ad::ResetAll();
-    Oro::PlayInfo::Reset();
-    Oro::Rewards::heroSets = nullptr;
-    engine::Time::SetTimeScale(1);
-  }
-
   // The after-scene-load hooks of the game profile, the profile and the loader.
   static void Launch() {
     Oro::Profile::Initialize();
@@ -50,11 +29,8 @@ class ProfileFixture : public ConfigFixture {
   // same data folder, with the log emptied.
   void Relaunch(bool quit = true) {
     if (quit) engine::Application::SendQuit();
-    app.reset();
-    ResetServices();
-    Restart();
+    RestartApp();
     logs.clear();
-    app = std::make_unique<engine::App>();
   }
 
   // Steps until a log line holds text or maxSeconds of game time have passed; the game time

@@ -28,10 +28,10 @@ TEST_F(State_MainTest, NormalLevelTakesItsSegmentsRewardAndFoodSpeedFromTheProfi
   Oro::Profile::SetFoods(5);
   Oro::Profile::SetSkill(500);
   Infrastructure::Profile::SetLevel(6);
-  PlayInfo::result.grabGems = 3;
+  PlayInfo::result().grabGems = 3;
   State_Main::ResetLevelModel();
 
-  const auto& level = PlayInfo::level;
+  const auto& level = PlayInfo::level();
   EXPECT_EQ(level.number, 6);
   EXPECT_EQ(level.name, "Level 6");
   EXPECT_EQ(level.theme, 1);
@@ -41,9 +41,9 @@ TEST_F(State_MainTest, NormalLevelTakesItsSegmentsRewardAndFoodSpeedFromTheProfi
   EXPECT_EQ(level.reward.chanceKeys, glm::ivec3(100, 2, 2));
   EXPECT_FLOAT_EQ(level.foodSpeed.x, 15);
   EXPECT_FLOAT_EQ(level.foodSpeed.y, 1);
-  EXPECT_EQ(PlayInfo::heroId, 7);
-  EXPECT_EQ(PlayInfo::foodId, 5);
-  EXPECT_EQ(PlayInfo::result.grabGems, 0);
+  EXPECT_EQ(PlayInfo::heroId(), 7);
+  EXPECT_EQ(PlayInfo::foodId(), 5);
+  EXPECT_EQ(PlayInfo::result().grabGems, 0);
 }
 
 TEST_F(State_MainTest, FirstLevelIsSlowerAndPaysOneKey) {
@@ -51,28 +51,28 @@ TEST_F(State_MainTest, FirstLevelIsSlowerAndPaysOneKey) {
   Oro::Profile::SetSkill(-900);
   State_Main::ResetLevelModel(1);
 
-  EXPECT_EQ(PlayInfo::level.keys, 1);
+  EXPECT_EQ(PlayInfo::level().keys, 1);
   // 10 * 0.1 * 0.8 and 1 * 0.8 both rise to the floor of 1.
-  EXPECT_EQ(PlayInfo::level.foodSpeed, glm::vec2(1, 1));
+  EXPECT_EQ(PlayInfo::level().foodSpeed, glm::vec2(1, 1));
   Oro::Profile::SetSkill(0);
   State_Main::ResetLevelModel(1);
-  EXPECT_FLOAT_EQ(PlayInfo::level.foodSpeed.x, 8);
-  EXPECT_FLOAT_EQ(PlayInfo::level.foodSpeed.y, 1);
+  EXPECT_FLOAT_EQ(PlayInfo::level().foodSpeed.x, 8);
+  EXPECT_FLOAT_EQ(PlayInfo::level().foodSpeed.y, 1);
 }
 
 TEST_F(State_MainTest, FullFoodCountMakesTheGemRushBonusLevel) {
   Oro::Profile::SetFoods(8);
   State_Main::ResetLevelModel(9);
 
-  const auto& level = PlayInfo::level;
+  const auto& level = PlayInfo::level();
   EXPECT_EQ(level.name, "GEM RUSH");
   EXPECT_EQ(level.theme, 0);
   EXPECT_EQ(level.comboCount, 0);
   EXPECT_EQ(level.keys, 0);
   EXPECT_EQ(level.foodSpeed, glm::vec2(1, 1));
   EXPECT_EQ(level.segments, Oro::Factory::Levels::Get(9)->segments);
-  EXPECT_EQ(PlayInfo::foodId, 0);
-  EXPECT_EQ(PlayInfo::heroId, 7);
+  EXPECT_EQ(PlayInfo::foodId(), 0);
+  EXPECT_EQ(PlayInfo::heroId(), 7);
 }
 
 }  // namespace

@@ -15,8 +15,13 @@ class AdTest : public ProfileFixture {
  protected:
   void SetUp() override {
     ProfileFixture::SetUp();
+    Start(provider);
+  }
+
+  // Analytics and the advert provider, every place open on every use.
+  void Start(std::shared_ptr<Ad::IProvider> adProvider) {
     Infrastructure::Analytics::Initialize(analytics);
-    Ad::Initialize(provider);
+    Ad::Initialize(std::move(adProvider));
     Gates(0, 0, 0);
     for (auto* place : Infrastructure::Config::AdPlaces().Places()) place->active = {1};
   }
@@ -68,7 +73,7 @@ TEST_F(AdTest, TheLevelGateRefusesUntilTheLevelIsAboveIt) {
 
 TEST_F(AdTest, AGateOverrideReplacesTheLevelGate) {
   Gates(10, 10, 10);
-  Ad::OnValidateAdPlace = [](const Ad::Place& place) { return place.name == "banner"; };
+  Ad::OnValidateAdPlace() = [](const Ad::Place& place) { return place.name == "banner"; };
   Ad::ShowBanner(Places(&Infrastructure::Model::AdPlaces::banner));
   ShowRewarded(Places(&Infrastructure::Model::AdPlaces::rewardClaim));
   EXPECT_EQ(answers, std::vector<bool>{false});
@@ -154,7 +159,8 @@ TEST_F(AdTest, BannersLeaveGameTimeAlone) {
 }
 
 TEST_F(AdTest, WithoutAProviderAShowFailsAtOnce) {
-  Ad::ResetAll();
+  RestartApp();
+  Start(nullptr);
   ShowRewarded(Places(&Infrastructure::Model::AdPlaces::rewardClaim));
   EXPECT_EQ(answers, std::vector<bool>{false});
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -196,7 +202,7 @@ TEST_F(AdTest, TheGameShortcutsPickThePlacesOfTheLevelMode) {
       {Mode::Challenging, "challenge_end", "challenge_losing", "challenge_win_claim"},
   };
   for (const ModeCase& row : cases) {
-    Oro::PlayInfo::level.mode = row.mode;
+    Oro::PlayInfo::level().mode = row.mode;
     analytics->calls.clear();
     Oro::Ad::ShowLevelEnd();
     Oro::Ad::ShowLevelLosing(nullptr);

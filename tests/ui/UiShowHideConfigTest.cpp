@@ -11,17 +11,7 @@ using Brevon::UiShowHideConfig;
 
 namespace {
 
-class UiShowHideConfigTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    UiShowHideConfig::Unload();
-  }
-  void TearDown() override {
-    UiShowHideConfig::Unload();
-    EngineTest::TearDown();
-  }
-};
+using UiShowHideConfigTest = EngineTest;
 
 UiShowHideConfig::State Named(std::string name, int id = 0) {
   UiShowHideConfig::State state;

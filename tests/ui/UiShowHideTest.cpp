@@ -33,13 +33,7 @@ class UiShowHideTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     assets.Write("Configs/UiShowHideConfig", kPresets);
-    UiShowHideConfig::Unload();
     root = GameObject::CreateUI("Screen");
-  }
-  void TearDown() override {
-    engine::Time::SetTimeScale(1);
-    UiShowHideConfig::Unload();
-    EngineTest::TearDown();
   }
 
   // An element laid out at `position` under `parent` (the screen when null), configured
@@ -299,7 +293,6 @@ TEST_F(UiShowHideTest, AddsACanvasGroupWhenTheElementHasNone) {
 using MainScreenShowTest = UiTest;
 
 TEST_F(MainScreenShowTest, HomeScreenElementsAnimateIntoTheirLayout) {
-  UiShowHideConfig::Unload();
   Oro::Profile::Initialize();  // the home screen prepares the player's next level
   GameObject* screen = engine::Instantiate(
       engine::Resources::Load<engine::Prefab>("States/State_Main"), canvas->transform());
@@ -316,8 +309,6 @@ TEST_F(MainScreenShowTest, HomeScreenElementsAnimateIntoTheirLayout) {
   EXPECT_TRUE(play->Visible());
   EXPECT_EQ(UiShowHide::all().size(), 3u);
   EXPECT_EQ(LoggedAt(engine::LogLevel::Error), 0u);
-  UiShowHideConfig::Unload();
-  Infrastructure::Profile::ResetAll();
 }
 
 // Screens whose root shows and hides, opened and closed by the screen manager.

@@ -88,11 +88,6 @@ void CollectUnresolved(const Json& value, const std::string& key, engine::Transf
 
 class ContentTest : public ConfigFixture {
  protected:
-  void TearDown() override {
-    Oro::Factory::Unload();
-    ConfigFixture::TearDown();
-  }
-
   // The prefab at `path`, alive under a fresh parent, after a few frames.
   engine::Transform* Build(const std::string& path) {
     auto prefab = Resources::Load<engine::Prefab>(path);

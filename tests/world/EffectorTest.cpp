@@ -21,7 +21,7 @@ class EffectorTest : public TrackFixture {
     Step();
   }
   void TearDown() override {
-    HeroIllusion::Color = glm::vec4(1);
+    HeroIllusion::Color() = glm::vec4(1);
     TrackFixture::TearDown();
   }
 
@@ -132,13 +132,13 @@ TEST_F(EffectorTest, TheGrenadeKnocksAwayTheObstaclesOfItsOwnRoadPieceOnly) {
   EXPECT_EQ(nearObject->layer(), Obstacle::kKnockedAwayLayer);
   EXPECT_EQ(farObject->layer(), Obstacle::kKnockedAwayLayer);
   EXPECT_EQ(otherObject->layer(), Obstacle::kLayer);
-  EXPECT_EQ(Obstacle::all, std::vector<Obstacle*>{other});
+  EXPECT_EQ(Targets(Obstacle::all()), std::vector<Obstacle*>{other});
   const glm::vec3 blast = nearObject->GetComponent<engine::Rigidbody>()->velocity();
   EXPECT_GT(blast.z, 6.0f) << "3 units away: 7 units per second away from the blast, +-1";
 }
 
 TEST_F(EffectorTest, ItsParticleMovesToThePlaygroundInTheIllusionsColour) {
-  HeroIllusion::Color = {1, 0, 0, 1};
+  HeroIllusion::Color() = {1, 0, 0, 1};
   Effector* effector = MakeEffector(Trig::Both);
   effector->transform()->SetPosition({2, 3, 4});
   auto* particle = engine::GameObject::Create("Burst", effector->transform())

@@ -80,7 +80,7 @@ TEST_F(FactoryTest, StartAndEndPiecesComeFromTheirThemeOrNotAtAll) {
   EXPECT_EQ(Factory::Roads::CreateEnd(parent(), 1)->gameObject()->name(), "End");
   EXPECT_FALSE(Factory::Roads::CreateStart(parent(), 3));
   EXPECT_FALSE(Factory::Roads::CreateEnd(parent(), 3));
-  EXPECT_EQ(Road::path.size(), 2u);
+  EXPECT_EQ(Road::path().size(), 2u);
 }
 
 TEST_F(FactoryTest, LevelsGetClampsTheIndexAndAnEmptyListIsLoadedAgain) {
@@ -124,7 +124,7 @@ TEST_F(FactoryTest, GetVisualAddressesNineHeroesPerSet) {
                         {{2}, 2, false},       {{12}, 9, false},       {{2, 2}, 27, false},
                         {{2}, -1, false}};
   for (const Case& test : cases) {
-    Factory::Heros::Unload();
+    RestartApp();
     engine::Resources::UnloadUnusedAssets();
     WriteHeroSets(test.counts);
     const auto* visual = Factory::Heros::GetVisual(test.id);
@@ -138,14 +138,13 @@ TEST_F(FactoryTest, GetVisualAddressesNineHeroesPerSet) {
 TEST_F(FactoryTest, TheHeroSetsAreTheRewardsHeroCatalogue) {
   WriteHeroSets({3, 9});
   Factory::Heros::InstallHeroSets();
-  ASSERT_TRUE(Oro::Rewards::heroSets);
-  const auto sets = Oro::Rewards::heroSets();
+  ASSERT_TRUE(Oro::Rewards::heroSets());
+  const auto sets = Oro::Rewards::heroSets()();
   ASSERT_EQ(sets.size(), 2u);
   EXPECT_FALSE(sets[0].fromChest);
   EXPECT_EQ(sets[0].heroCount, 3);
   EXPECT_TRUE(sets[1].fromChest);
   EXPECT_EQ(sets[1].heroCount, 9);
-  Oro::Rewards::heroSets = nullptr;
 }
 
 TEST_F(FactoryTest, GemsAreOnTheGemLayerAndCountThemselves) {
@@ -155,7 +154,7 @@ TEST_F(FactoryTest, GemsAreOnTheGemLayerAndCountThemselves) {
   ASSERT_TRUE(gem);
   EXPECT_EQ(gem->gameObject()->layer(), 13);
   EXPECT_EQ(gem->transform()->parent(), &parent());
-  EXPECT_EQ(Oro::PlayInfo::stats.availableGems, 1);
+  EXPECT_EQ(Oro::PlayInfo::stats().availableGems, 1);
 }
 
 TEST_F(FactoryTest, KeysComeFromTheirTemplateOrNotAtAll) {

@@ -22,7 +22,7 @@ class FollowedTest : public TrackFixture {
   void SetUp() override {
     TrackFixture::SetUp();
     MakePiece({{0, 0, 0}, {0, 0, 50}, {0, 0, 100}});
-    PlayInfo::level.foodSpeed = {10, 5};
+    PlayInfo::level().foodSpeed = {10, 5};
     food = engine::GameObject::Create("Food")->AddComponent<TestFood>();
     object = food->gameObject();
     Step();
@@ -69,7 +69,7 @@ TEST_F(FollowedTest, EscapesPast98PercentOfTheRoad) {
   EXPECT_TRUE(object);
   Step(10);
   EXPECT_FALSE(object);
-  EXPECT_EQ(PlayInfo::result.grabFoods, 0);
+  EXPECT_EQ(PlayInfo::result().grabFoods, 0);
 }
 
 TEST_F(FollowedTest, IsCaughtByATouchOnlyWhileRunning) {
@@ -81,7 +81,7 @@ TEST_F(FollowedTest, IsCaughtByATouchOnlyWhileRunning) {
   food->OnTriggerEnter(ColliderOf(*hero));
   food->OnTriggerEnter(ColliderOf(*hero));
   Step();
-  EXPECT_EQ(PlayInfo::result.grabFoods, 1);
+  EXPECT_EQ(PlayInfo::result().grabFoods, 1);
   EXPECT_EQ(vibrator->lengths, std::vector<std::int64_t>{100});
   EXPECT_FALSE(object);
 }

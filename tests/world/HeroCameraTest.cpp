@@ -18,7 +18,7 @@ class HeroCameraTest : public TrackFixture {
     MakeFloor();
     LayRoad();
     hero = MakeHero();
-    PlayGround::hero = hero;
+    PlayGround::hero() = hero;
     camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     camera->transform()->SetPosition({1, 1, 1});
     camera->fieldOfView = 53;

@@ -16,16 +16,16 @@ class HeroIllusionTest : public TrackFixture {
     MakeFloor();
     LayRoad();
     hero = MakeHero();
-    PlayGround::hero = hero;
+    PlayGround::hero() = hero;
     engine::GameObject* root = engine::GameObject::Create("Illusion");
     illusion = root->AddComponent<HeroIllusion>();
     illusion->front = MakeFace("Front", *root, 0.3f)->transform();
     illusion->back = engine::GameObject::Create("Back", root->transform())->transform();
     illusion->sides = {MakeFace("Left", *root, 0.5f), MakeFace("Right", *root, 0.6f)};
-    PlayGround::heroIllusion = illusion;
+    PlayGround::heroIllusion() = illusion;
   }
   void TearDown() override {
-    HeroIllusion::Color = glm::vec4(1);
+    HeroIllusion::Color() = glm::vec4(1);
     TrackFixture::TearDown();
   }
 
@@ -127,7 +127,7 @@ TEST_F(HeroIllusionTest, HideReturnsItToTheHeroUntilTheNextTargetIsFound) {
 
 TEST_F(HeroIllusionTest, SetColorPaintsFrontAndSidesKeepingTheirAlpha) {
   illusion->SetColor({1, 0, 0, 1});
-  EXPECT_EQ(HeroIllusion::Color, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(HeroIllusion::Color(), glm::vec4(1, 0, 0, 1));
   auto colorOf = [](engine::Renderer& renderer) { return renderer.sharedMaterial()->color; };
   EXPECT_EQ(colorOf(*illusion->front->GetComponent<engine::Renderer>()), glm::vec4(1, 0, 0, 0.3f));
   EXPECT_EQ(colorOf(*illusion->sides[0]), glm::vec4(1, 0, 0, 0.5f));

@@ -80,7 +80,7 @@ TEST_F(HeroMovementTest, ReviveClampsTheWaypointToThePath) {
     movement->Revived(test.offset);
     EXPECT_EQ(movement->PathIndex(), test.pathIndex) << test.offset;
     EXPECT_TRUE(Near(movement->rigid()->position(),
-                     Road::path[test.pathIndex]->position() + glm::vec3(0, 0.5f, 0)));
+                     Road::path()[test.pathIndex]->position() + glm::vec3(0, 0.5f, 0)));
   }
 }
 

@@ -88,10 +88,10 @@ TEST_F(HeroTest, AddSizeKeepsWidthPlusHeightAtTwoWithinTheBounds) {
 TEST_F(HeroTest, KnockBackThrowsTheHeroBackAndResumesAfterOneSecond) {
   hero->Go();
   Seconds(0.5);
-  PlayInfo::result.combo = 3;
+  PlayInfo::result().combo = 3;
   hero->Impulsed();
   EXPECT_EQ(hero->State(), State::Impulsed);
-  EXPECT_EQ(PlayInfo::result.combo, 0);
+  EXPECT_EQ(PlayInfo::result().combo, 0);
   EXPECT_EQ(animation(), Hero::kImpulseAnimation);
   const glm::vec3 velocity = movement().rigid()->velocity();
   EXPECT_NEAR(velocity.z, -18, 1e-3f);
@@ -111,17 +111,17 @@ TEST_F(HeroTest, KnockBackThrowsTheHeroBackAndResumesAfterOneSecond) {
 }
 
 TEST_F(HeroTest, ComboStepsCountUntilTheComboMakesTheHeroImmortal) {
-  PlayInfo::level.comboCount = 3;
+  PlayInfo::level().comboCount = 3;
   hero->AddCombo();
   hero->AddCombo();
-  EXPECT_EQ(PlayInfo::result.combo, 2);
+  EXPECT_EQ(PlayInfo::result().combo, 2);
   EXPECT_FALSE(hero->IsImortal());
   hero->AddCombo();
   EXPECT_TRUE(hero->IsImortal());
-  EXPECT_EQ(PlayInfo::result.combo, 0);
+  EXPECT_EQ(PlayInfo::result().combo, 0);
   EXPECT_TRUE(hero->comboParticle->isPlaying());
   hero->AddCombo();
-  EXPECT_EQ(PlayInfo::result.combo, 0) << "no combo counts while immortal";
+  EXPECT_EQ(PlayInfo::result().combo, 0) << "no combo counts while immortal";
 
   hero->Go();
   hero->Impulsed();
@@ -129,14 +129,14 @@ TEST_F(HeroTest, ComboStepsCountUntilTheComboMakesTheHeroImmortal) {
 }
 
 TEST_F(HeroTest, WithoutComboCountCombosAreOff) {
-  PlayInfo::level.comboCount = 0;
+  PlayInfo::level().comboCount = 0;
   for (int i = 0; i < 5; ++i) hero->AddCombo();
-  EXPECT_EQ(PlayInfo::result.combo, 0);
+  EXPECT_EQ(PlayInfo::result().combo, 0);
   EXPECT_FALSE(hero->IsImortal());
 }
 
 TEST_F(HeroTest, TheComboTimelineSpeedsUpSlowsDownAndEnds) {
-  PlayInfo::level.comboCount = 1;
+  PlayInfo::level().comboCount = 1;
   hero->AddCombo();
   struct Moment {
     double time;
@@ -158,7 +158,7 @@ TEST_F(HeroTest, TheComboTimelineSpeedsUpSlowsDownAndEnds) {
 }
 
 TEST_F(HeroTest, TheSpeedFactorEasesTowardsItsDestination) {
-  PlayInfo::level.comboCount = 1;
+  PlayInfo::level().comboCount = 1;
   hero->AddCombo();
   Seconds(0.25);
   EXPECT_NEAR(movement().SpeedFactor(), 1.5f, 0.05f);
@@ -167,7 +167,7 @@ TEST_F(HeroTest, TheSpeedFactorEasesTowardsItsDestination) {
 }
 
 TEST_F(HeroTest, LosingCancelsTheComboTimelineAndTheKnockBack) {
-  PlayInfo::level.comboCount = 1;
+  PlayInfo::level().comboCount = 1;
   hero->AddCombo();
   Seconds(5);
   hero->Losing();
@@ -185,7 +185,7 @@ TEST_F(HeroTest, LosingCancelsTheComboTimelineAndTheKnockBack) {
 }
 
 TEST_F(HeroTest, ReviveStopsTheHeroOnItsWaypointSmallestAndReadyForACombo) {
-  PlayInfo::level.comboCount = 4;
+  PlayInfo::level().comboCount = 4;
   hero->Go();
   Seconds(3);
   hero->Losing();
@@ -195,8 +195,8 @@ TEST_F(HeroTest, ReviveStopsTheHeroOnItsWaypointSmallestAndReadyForACombo) {
   EXPECT_TRUE(movement().Disabled());
   EXPECT_EQ(movement().PathIndex(), pathIndex);
   EXPECT_TRUE(Near(movement().rigid()->position(),
-                   Road::path[pathIndex]->position() + glm::vec3(0, 0.5f, 0)));
-  EXPECT_EQ(PlayInfo::result.combo, 4);
+                   Road::path()[pathIndex]->position() + glm::vec3(0, 0.5f, 0)));
+  EXPECT_EQ(PlayInfo::result().combo, 4);
   EXPECT_EQ(hero->State(), State::Losing);
   Step(4);
   EXPECT_TRUE(Near(movement().rigid()->velocity(), glm::vec3(0)));

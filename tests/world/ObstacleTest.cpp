@@ -47,13 +47,13 @@ class ObstacleTest : public TrackFixture {
 
 TEST_F(ObstacleTest, TakesTheObstacleLayerAndJoinsTheList) {
   EXPECT_EQ(object->layer(), Obstacle::kLayer);
-  EXPECT_EQ(Obstacle::all, std::vector<Obstacle*>{obstacle});
+  EXPECT_EQ(Targets(Obstacle::all()), std::vector<Obstacle*>{obstacle});
   engine::DestroyImmediate(object.get());
-  EXPECT_TRUE(Obstacle::all.empty());
+  EXPECT_TRUE(Obstacle::all().empty());
 }
 
 TEST_F(ObstacleTest, OnLevelOneTheTouchedObstacleStaysInPlace) {
-  Oro::PlayInfo::level.number = 1;
+  Oro::PlayInfo::level().number = 1;
   ASSERT_TRUE(RunIntoObstacle());
   Step(5 * 60);
   ASSERT_TRUE(object);
@@ -64,7 +64,7 @@ TEST_F(ObstacleTest, OnLevelOneTheTouchedObstacleStaysInPlace) {
 }
 
 TEST_F(ObstacleTest, FromLevelTwoTheObstacleFliesOffAndIsGoneFourSecondsLater) {
-  Oro::PlayInfo::level.number = 2;
+  Oro::PlayInfo::level().number = 2;
   ASSERT_TRUE(RunIntoObstacle());
   EXPECT_EQ(object->layer(), Obstacle::kKnockedAwayLayer);
   const auto* body = object->GetComponent<engine::Rigidbody>();
@@ -72,7 +72,7 @@ TEST_F(ObstacleTest, FromLevelTwoTheObstacleFliesOffAndIsGoneFourSecondsLater) {
   EXPECT_FLOAT_EQ(body->mass(), 10);
   EXPECT_FLOAT_EQ(body->drag(), 2);
   EXPECT_FLOAT_EQ(body->angularDrag(), 0.5f);
-  EXPECT_TRUE(Obstacle::all.empty());
+  EXPECT_TRUE(Obstacle::all().empty());
   Step();
   EXPECT_FALSE(object->GetComponent<Obstacle>());
 
@@ -85,14 +85,14 @@ TEST_F(ObstacleTest, FromLevelTwoTheObstacleFliesOffAndIsGoneFourSecondsLater) {
 }
 
 TEST_F(ObstacleTest, AKnockedAwayObstacleNeverKnocksTheHeroBackAgain) {
-  Oro::PlayInfo::level.number = 2;
+  Oro::PlayInfo::level().number = 2;
   ASSERT_TRUE(RunIntoObstacle());
   Step(4 * 60);
   EXPECT_EQ(Impulses(), 1);
 }
 
 TEST_F(ObstacleTest, AnImmortalHeroIsNotKnockedBackButTheObstacleStillFlies) {
-  Oro::PlayInfo::level.number = 2;
+  Oro::PlayInfo::level().number = 2;
   MakeImortal(*hero);
   hero->Go();
   Step(60);

@@ -60,8 +60,8 @@ class PlayGroundTest : public WorldFixture {
     WriteCatalogue(entries);
     camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
     playground = &PlayGround::Instance();
-    PlayInfo::level.theme = 1;
-    PlayInfo::foodId = 2;
+    PlayInfo::level().theme = 1;
+    PlayInfo::foodId() = 2;
   }
 
   std::vector<std::string> PieceNames() const {
@@ -83,33 +83,33 @@ TEST_F(PlayGroundTest, InstanceIsTheScenesPlaygroundOrANewOne) {
 }
 
 TEST_F(PlayGroundTest, LoadLaysStartSegmentsAndEndThenTheHeroAndTheFood) {
-  PlayInfo::level.segments = {1, 5};
+  PlayInfo::level().segments = {1, 5};
   playground->Load();
   EXPECT_EQ(PieceNames(), (std::vector<std::string>{"Start", "Seg_2", "Seg_3", "End"}));
-  EXPECT_EQ(Road::path.size(), 2u + 2u + 3u + 1u);
-  ASSERT_TRUE(PlayGround::hero);
-  EXPECT_EQ(PlayGround::hero->transform()->parent(), playground->transform());
-  EXPECT_EQ(camera->transform()->parent(), PlayGround::hero->transform());
-  ASSERT_TRUE(PlayGround::followed);
-  EXPECT_EQ(PlayGround::followed->transform()->parent(), playground->transform());
+  EXPECT_EQ(Road::path().size(), 2u + 2u + 3u + 1u);
+  ASSERT_TRUE(PlayGround::hero());
+  EXPECT_EQ(PlayGround::hero()->transform()->parent(), playground->transform());
+  EXPECT_EQ(camera->transform()->parent(), PlayGround::hero()->transform());
+  ASSERT_TRUE(PlayGround::followed());
+  EXPECT_EQ(PlayGround::followed()->transform()->parent(), playground->transform());
 }
 
 TEST_F(PlayGroundTest, AnEmptyLevelIsTheStartAndTheEndPiece) {
   playground->Load();
   EXPECT_EQ(PieceNames(), (std::vector<std::string>{"Start", "End"}));
-  EXPECT_EQ(Road::path.size(), 3u);
+  EXPECT_EQ(Road::path().size(), 3u);
 }
 
 TEST_F(PlayGroundTest, TheNextLoadReplacesTheWholeLevel) {
-  PlayInfo::level.segments = {3, 3};
+  PlayInfo::level().segments = {3, 3};
   playground->Load();
   playground->LoadIllusion();
-  ASSERT_TRUE(PlayGround::heroIllusion);
-  const Hero* oldHero = PlayGround::hero.get();
+  ASSERT_TRUE(PlayGround::heroIllusion());
+  const Hero* oldHero = PlayGround::hero().get();
   Step();
 
-  PlayInfo::level.segments = {1};
-  PlayInfo::foodId = 0;
+  PlayInfo::level().segments = {1};
+  PlayInfo::foodId() = 0;
   playground->Load();
   std::vector<engine::Transform*> expected;
   for (size_t i = 0; i < playground->transform()->childCount(); ++i) {
@@ -117,12 +117,12 @@ TEST_F(PlayGroundTest, TheNextLoadReplacesTheWholeLevel) {
       for (const auto& waypoint : road->chain) expected.push_back(waypoint.get());
     }
   }
-  EXPECT_EQ(Road::path, expected);
-  EXPECT_EQ(Road::path.size(), 2u + 2u + 1u) << "start, Seg_2 and end";
-  EXPECT_NE(PlayGround::hero.get(), oldHero);
-  EXPECT_FALSE(PlayGround::followed);
+  EXPECT_EQ(Targets(Road::path()), expected);
+  EXPECT_EQ(Road::path().size(), 2u + 2u + 1u) << "start, Seg_2 and end";
+  EXPECT_NE(PlayGround::hero().get(), oldHero);
+  EXPECT_FALSE(PlayGround::followed());
   Step();
-  EXPECT_FALSE(PlayGround::heroIllusion);
+  EXPECT_FALSE(PlayGround::heroIllusion());
   EXPECT_EQ(engine::App::Get().FindObjectOfType<Followed>(true), nullptr);
   EXPECT_EQ(playground->transform()->childCount(), 4u) << "three pieces and the hero";
   EXPECT_TRUE(camera->isActiveAndEnabled());
@@ -130,11 +130,11 @@ TEST_F(PlayGroundTest, TheNextLoadReplacesTheWholeLevel) {
 
 TEST_F(PlayGroundTest, TheIllusionTakesTheHerosAverageColour) {
   playground->Load();
-  PlayGround::hero->body->material()->color = {0.2f, 0.4f, 0.6f, 1};
+  PlayGround::hero()->body->material()->color = {0.2f, 0.4f, 0.6f, 1};
   playground->LoadIllusion();
-  ASSERT_TRUE(PlayGround::heroIllusion);
-  EXPECT_EQ(PlayGround::heroIllusion->transform()->parent(), playground->transform());
-  EXPECT_EQ(HeroIllusion::Color, glm::vec4(0.2f, 0.4f, 0.6f, 1));
+  ASSERT_TRUE(PlayGround::heroIllusion());
+  EXPECT_EQ(PlayGround::heroIllusion()->transform()->parent(), playground->transform());
+  EXPECT_EQ(HeroIllusion::Color(), glm::vec4(0.2f, 0.4f, 0.6f, 1));
 }
 
 }  // namespace

@@ -42,33 +42,33 @@ class RoadTest : public WorldFixture {
 
 TEST_F(RoadTest, PiecesJoinEndToEndInTheWayTheLastWaypointFaces) {
   LayThreePieces();
-  ASSERT_EQ(Road::path.size(), 9u);
-  EXPECT_EQ(Road::path[2], first->GetComponent<Road>()->End());
-  EXPECT_EQ(Road::path[3]->parent(), second->transform());
-  EXPECT_EQ(Road::path[7]->parent(), third->transform());
+  ASSERT_EQ(Road::path().size(), 9u);
+  EXPECT_EQ(Road::path()[2], first->GetComponent<Road>()->End());
+  EXPECT_EQ(Road::path()[3]->parent(), second->transform());
+  EXPECT_EQ(Road::path()[7]->parent(), third->transform());
 
   EXPECT_TRUE(Near(second->transform()->position(), {0, 0, 6}));
   EXPECT_TRUE(Near(second->transform()->forward(), {1, 0, 0}));
-  EXPECT_TRUE(Near(Road::path[3]->position(), {1, 0, 6}));
+  EXPECT_TRUE(Near(Road::path()[3]->position(), {1, 0, 6}));
   EXPECT_TRUE(Near(third->transform()->position(), {4, 0, 6}));
-  EXPECT_TRUE(Near(Road::path[8]->position(), {14, 0, 6}));
+  EXPECT_TRUE(Near(Road::path()[8]->position(), {14, 0, 6}));
 }
 
 TEST_F(RoadTest, AnInactivePieceLeavesThePathAndTheOthersKeepTheirOrder) {
   LayThreePieces();
-  const std::vector<engine::Transform*> before = Road::path;
+  const std::vector<engine::Transform*> before = Targets(Road::path());
   second->SetActive(false);
   const std::vector<engine::Transform*> expected{before[0], before[1], before[2], before[7],
                                                  before[8]};
-  EXPECT_EQ(Road::path, expected);
+  EXPECT_EQ(Targets(Road::path()), expected);
   engine::Destroy(third);
   Step();
-  EXPECT_EQ(Road::path.size(), 3u);
+  EXPECT_EQ(Road::path().size(), 3u);
 }
 
 TEST_F(RoadTest, EndIsTheLastWaypointOrNone) {
   LayThreePieces();
-  EXPECT_EQ(third->GetComponent<Road>()->End(), Road::path.back());
+  EXPECT_EQ(third->GetComponent<Road>()->End(), Road::path().back());
   EXPECT_EQ(MakePiece({})->GetComponent<Road>()->End(), nullptr);
 }
 
@@ -96,7 +96,8 @@ TEST_F(RoadTest, DistanceAndProgressMeasureWhatIsLeft) {
     TestSeeker* seeker = MakeSeeker(test.position, test.pathIndex, true);
     EXPECT_NEAR(seeker->Distance(), test.distance, 1e-3f) << test.position.z;
     EXPECT_NEAR(seeker->Progress(), test.progress, 1e-3f) << test.position.z;
-    EXPECT_TRUE(Near(seeker->Direction(), Road::path[test.pathIndex]->position() - test.position));
+    EXPECT_TRUE(
+        Near(seeker->Direction(), Road::path()[test.pathIndex]->position() - test.position));
   }
 }
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "WorldFixture.h"
+#include "config/Settings.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/Vibration.h"
-#include "screens/Settings.h"
 #include "world/Hero.h"
 #include "world/Obstacle.h"
 #include "world/PlayGround.h"
@@ -34,16 +34,9 @@ class TrackFixture : public WorldFixture {
   void SetUp() override {
     WorldFixture::SetUp();
     engine::Platform::SetVibrator(vibrator);
-    Brevon::Vibration::Reset();
-    Settings::SetVibration(true);
-    Obstacle::all.clear();
   }
   void TearDown() override {
     engine::Platform::SetVibrator(nullptr);
-    Brevon::Vibration::Reset();
-    Settings::SetVibration(true);
-    PlayGround::hero = nullptr;
-    PlayGround::heroIllusion = nullptr;
     WorldFixture::TearDown();
   }
 
@@ -55,7 +48,7 @@ class TrackFixture : public WorldFixture {
   Hero* MakeStandingHero() {
     LayRoad();
     Hero* hero = MakeHero();
-    PlayGround::hero = hero;
+    PlayGround::hero() = hero;
     hero->Go();
     hero->movement->SetDisabled(true);
     return hero;
@@ -63,7 +56,7 @@ class TrackFixture : public WorldFixture {
 
   // Makes the hero immortal with a one-step combo.
   static void MakeImortal(Hero& hero) {
-    Oro::PlayInfo::level.comboCount = 1;
+    Oro::PlayInfo::level().comboCount = 1;
     hero.AddCombo();
   }
 

@@ -47,8 +47,8 @@ class TrackPickupsTest : public TrackFixture {
 TEST_F(TrackPickupsTest, ASpawnedGemCountsOnceIntoTotalAndAvailableAndOnceWhenGrabbed) {
   auto* spawner = Make<SpawnGem>("Spawner");
   Step(2);
-  EXPECT_EQ(PlayInfo::result.totalGems, 1);
-  EXPECT_EQ(PlayInfo::stats.availableGems, 1);
+  EXPECT_EQ(PlayInfo::result().totalGems, 1);
+  EXPECT_EQ(PlayInfo::stats().availableGems, 1);
   ASSERT_EQ(spawner->transform()->childCount(), 1u);
   engine::Ref<engine::GameObject> gem = spawner->transform()->GetChild(0)->gameObject();
   EXPECT_EQ(gem->layer(), PhysicsLayer::Gem);
@@ -58,14 +58,14 @@ TEST_F(TrackPickupsTest, ASpawnedGemCountsOnceIntoTotalAndAvailableAndOnceWhenGr
   trigger->OnTriggerEnter(ColliderOf(*hero));
   trigger->OnTriggerEnter(ColliderOf(*hero));
   Step();
-  EXPECT_EQ(PlayInfo::result.grabGems, 1);
+  EXPECT_EQ(PlayInfo::result().grabGems, 1);
   EXPECT_EQ(vibrator->lengths, std::vector<std::int64_t>{25});
   EXPECT_FALSE(gem) << "the gem's root goes with it";
 }
 
 TEST_F(TrackPickupsTest, AKeyIsPlacedOnlyWhenTheLevelPaysKeysAndVanishesAfterTheTouch) {
   for (int keys : {1, 0}) {
-    PlayInfo::level.keys = keys;
+    PlayInfo::level().keys = keys;
     auto* spawner = Make<SpawnKey>("KeySpawner");
     engine::Ref<engine::GameObject> object = spawner->gameObject();
     Step();
@@ -81,12 +81,12 @@ TEST_F(TrackPickupsTest, AKeyIsPlacedOnlyWhenTheLevelPaysKeysAndVanishesAfterThe
     Step(12);
     EXPECT_FALSE(key);
   }
-  EXPECT_EQ(PlayInfo::result.grabGems, 0);
+  EXPECT_EQ(PlayInfo::result().grabGems, 0);
 }
 
 TEST_F(TrackPickupsTest, ADeadZoneLosesTheRunOnceAndSwitchesTheIllusionOff) {
   auto* illusion = Make<HeroIllusion>("Illusion");
-  PlayGround::heroIllusion = illusion;
+  PlayGround::heroIllusion() = illusion;
   auto* zone = Make<DeadZone>("DeadZone");
   engine::Ref<engine::GameObject> object = zone->gameObject();
   zone->OnTriggerEnter(ColliderOf(*hero));
@@ -98,9 +98,9 @@ TEST_F(TrackPickupsTest, ADeadZoneLosesTheRunOnceAndSwitchesTheIllusionOff) {
 }
 
 TEST_F(TrackPickupsTest, ARulerHidesTheIllusionAndCountsAComboStepOnEveryEntryWhenAsked) {
-  PlayInfo::level.comboCount = 10;
+  PlayInfo::level().comboCount = 10;
   auto* illusion = Make<HeroIllusion>("Illusion");
-  PlayGround::heroIllusion = illusion;
+  PlayGround::heroIllusion() = illusion;
   auto* counting = Make<ObstacleRuller>("Ruler");
   auto* silent = Make<ObstacleRuller>("SilentRuler");
   silent->addCombo = false;
@@ -112,7 +112,7 @@ TEST_F(TrackPickupsTest, ARulerHidesTheIllusionAndCountsAComboStepOnEveryEntryWh
   EXPECT_EQ(illusion->transform()->parent(), hero->transform());
   counting->OnTriggerEnter(ColliderOf(*hero));
   silent->OnTriggerEnter(ColliderOf(*hero));
-  EXPECT_EQ(PlayInfo::result.combo, 2);
+  EXPECT_EQ(PlayInfo::result().combo, 2);
 }
 
 TEST_F(TrackPickupsTest, AutoRotateTurnsByItsRotationEveryFrameWhateverTheFrameTime) {

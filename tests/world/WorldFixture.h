@@ -22,8 +22,8 @@
 #include "world/HeroMovement.h"
 #include "world/Road.h"
 
-// A fresh engine and configuration with an empty path, a fresh run record and an asset folder
-// of the test's own that also holds the resource catalogue.
+// A fresh engine and configuration and an asset folder of the test's own that also holds the
+// resource catalogue.
 class WorldFixture : public ConfigFixture {
  protected:
   struct Entry {
@@ -35,16 +35,18 @@ class WorldFixture : public ConfigFixture {
     ConfigFixture::SetUp();
     generatedRoot_ = engine::Resources::generatedRoot();
     engine::Resources::SetGeneratedRoot(assets.root());
-    Forget();
-    Road::path.clear();
-    Oro::PlayInfo::Reset();
   }
   void TearDown() override {
     ConfigFixture::TearDown();
-    Road::path.clear();
-    Oro::PlayInfo::Reset();
-    Forget();
     engine::Resources::SetGeneratedRoot(generatedRoot_);
+  }
+
+  // The live targets of `refs`, for comparing lists of handles.
+  template <class T>
+  static std::vector<T*> Targets(const std::vector<engine::Ref<T>>& refs) {
+    std::vector<T*> targets;
+    for (const auto& ref : refs) targets.push_back(ref.get());
+    return targets;
   }
 
   // A road piece at `position` whose chain holds waypoints at the given local positions, each
@@ -133,16 +135,6 @@ class WorldFixture : public ConfigFixture {
       animator->animations.push_back({names[id], names[id], clip, id});
     }
     return animator;
-  }
-
-  static void Forget() {
-    Oro::Factory::Levels::Unload();
-    Oro::Factory::Heros::Unload();
-    Oro::Factory::Followeds::Unload();
-    Oro::Factory::Unload();
-    Brevon::ResourceEx::Unload();
-    Brevon::ResourceFiles::Unload();
-    engine::Resources::UnloadUnusedAssets();
   }
 
   std::filesystem::path generatedRoot_;

@@ -12,11 +12,12 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/ModuleOrder.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
-ENGINE_MODULE(AudioDevice, 300);
+ENGINE_MODULE(AudioDevice, ModuleOrder::kAudio);
 
 namespace {
 

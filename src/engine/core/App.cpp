@@ -24,7 +24,11 @@ App::App() {
   current_ = this;
   Time::Reset();
   Input::Reset();
-  modules_ = AppModule::CreateAll();
+  for (auto& made : AppModule::CreateAll()) {
+    modules_.push_back(std::move(made.module));
+    if (slots_.size() <= made.slot) slots_.resize(made.slot + 1, nullptr);
+    slots_[made.slot] = modules_.back().get();
+  }
 }
 
 App::~App() {
@@ -34,9 +38,23 @@ App::~App() {
   routineGraveyard_.clear();
   scheduler_.Clear();
   TaskFrames::DestroyAll();
-  // Modules go last: destroyed components unregister from them.
+  // Modules go last: destroyed components unregister from them. The game's state goes first,
+  // newest first, while the engine's modules still exist.
+  while (!madeOnUse_.empty()) {
+    auto module = std::move(madeOnUse_.back());
+    madeOnUse_.pop_back();
+    slots_[module.slot] = nullptr;
+  }
   modules_.clear();
   current_ = nullptr;
+}
+
+AppModule& App::AddModule(size_t slot, std::unique_ptr<AppModule> module) {
+  if (slots_.size() <= slot) slots_.resize(slot + 1, nullptr);
+  AppModule& made = *module;
+  madeOnUse_.push_back({slot, std::move(module)});
+  slots_[slot] = &made;
+  return made;
 }
 
 App& App::Get() {

@@ -25,13 +25,19 @@ class App {
   void Frame(double realDelta);
 
   Scheduler& scheduler() { return scheduler_; }
-  // The App's module of type T, or null.
+  // The App's module of type T, made on first use; it lives until the App ends, after the
+  // scene. The game keeps its state in such modules, so a new App is a fresh game.
+  template <class T>
+  T& Module() {
+    const size_t slot = AppModule::SlotOf<T>();
+    if (slot < slots_.size() && slots_[slot]) return static_cast<T&>(*slots_[slot]);
+    return static_cast<T&>(AddModule(slot, std::make_unique<T>()));
+  }
+  // The App's module of type T if it has been made, else null.
   template <class T>
   T* GetModule() const {
-    for (const auto& module : modules_) {
-      if (auto* found = dynamic_cast<T*>(module.get())) return found;
-    }
-    return nullptr;
+    const size_t slot = AppModule::SlotOf<T>();
+    return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
   }
 
   const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
@@ -75,6 +81,7 @@ class App {
   void Bury(std::shared_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
   void BuryRoutine(Routine routine) { routineGraveyard_.push_back(std::move(routine)); }
 
+  AppModule& AddModule(size_t slot, std::unique_ptr<AppModule> module);
   void RunStarts();
   void RunFixedSteps();
   void SortUpdating();
@@ -98,7 +105,10 @@ class App {
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<Routine> routineGraveyard_;
+  // Driven modules, in their order; then modules made on first use, in the order made.
   std::vector<std::unique_ptr<AppModule>> modules_;
+  std::vector<AppModule::Made> madeOnUse_;
+  std::vector<AppModule*> slots_;
   Scheduler scheduler_;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;

@@ -1,27 +1,41 @@
 #include "engine/core/AppModule.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
 namespace {
-std::vector<std::pair<int, AppModule::Factory>>& Factories() {
-  static std::vector<std::pair<int, AppModule::Factory>> factories;
-  return factories;
+
+struct Registration {
+  int order;
+  size_t slot;
+  AppModule::Factory factory;
+};
+
+std::vector<Registration>& Registrations() {
+  static std::vector<Registration> registrations;
+  return registrations;
 }
+
 }  // namespace
 
-bool AppModule::Register(int order, Factory factory) {
-  Factories().emplace_back(order, std::move(factory));
+size_t AppModule::NextSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+bool AppModule::Register(int order, size_t slot, Factory factory) {
+  Registrations().push_back({order, slot, std::move(factory)});
   return true;
 }
 
-std::vector<std::unique_ptr<AppModule>> AppModule::CreateAll() {
-  auto factories = Factories();
-  std::stable_sort(factories.begin(), factories.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<std::unique_ptr<AppModule>> modules;
-  for (const auto& entry : factories) modules.push_back(entry.second());
+std::vector<AppModule::Made> AppModule::CreateAll() {
+  auto registrations = Registrations();
+  std::stable_sort(registrations.begin(), registrations.end(),
+                   [](const auto& a, const auto& b) { return a.order < b.order; });
+  std::vector<Made> modules;
+  for (const auto& entry : registrations) modules.push_back({entry.slot, entry.factory()});
   return modules;
 }
 

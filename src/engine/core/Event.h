@@ -1,44 +1,116 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
-#include <vector>
+
+#include "engine/core/Guarded.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
-// A list of handlers called in the order they were added.
+// A list of handlers called in the order they were added. A handler added with its owner is
+// skipped, and dropped, once the owner is destroyed. Handlers may add and remove handlers
+// while the event runs: the added ones are called from the next time on, the removed ones
+// no more.
 template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
   // Returns an id for Remove.
-  int Add(Handler handler) {
-    handlers_.emplace_back(nextId_, std::move(handler));
-    return nextId_++;
+  int Add(Handler handler) { return Insert({}, false, std::move(handler)); }
+  int Add(const Object& owner, Handler handler) {
+    return Insert(owner.weak_from_this(), true, std::move(handler));
   }
   void Remove(int id) {
-    std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+    for (auto& entry : entries_) {
+      if (entry.id == id) entry.removed = true;
+    }
+    Compact();
   }
-  void Clear() { handlers_.clear(); }
-  bool empty() const { return handlers_.empty(); }
-  size_t size() const { return handlers_.size(); }
+  void Clear() {
+    for (auto& entry : entries_) entry.removed = true;
+    Compact();
+  }
+  bool empty() const { return size() == 0; }
+  // The handlers that would be called now.
+  size_t size() const {
+    size_t live = 0;
+    for (const auto& entry : entries_) live += Callable(entry) ? 1 : 0;
+    return live;
+  }
 
-  // Calls every handler; handlers added or removed meanwhile take effect next time.
-  void Invoke(Args... args) const {
-    const auto handlers = handlers_;
-    for (const auto& entry : handlers) entry.second(args...);
+  // Calls every handler; an exception leaves the event and skips the handlers after it.
+  void Invoke(Args... args) {
+    Run([&](const Handler& handler) { handler(args...); });
   }
-  // The handlers as they are now, for callers that guard each call.
-  std::vector<Handler> Handlers() const {
-    std::vector<Handler> handlers;
-    for (const auto& entry : handlers_) handlers.push_back(entry.second);
-    return handlers;
+  // Calls every handler; an exception is logged and the next handler runs.
+  void InvokeGuarded(Args... args) {
+    Run([&](const Handler& handler) { Guarded([&] { handler(args...); }); });
   }
 
  private:
-  std::vector<std::pair<int, Handler>> handlers_;
+  struct Entry {
+    int id;
+    bool owned;
+    std::weak_ptr<const Object> owner;
+    Handler handler;
+    bool removed = false;
+  };
+
+  // Ends an invocation even when a handler throws.
+  class Running {
+   public:
+    explicit Running(Event& event) : event_(event) { ++event_.running_; }
+    ~Running() {
+      --event_.running_;
+      event_.Compact();
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+   private:
+    Event& event_;
+  };
+
+  int Insert(std::weak_ptr<const Object> owner, bool owned, Handler handler) {
+    entries_.push_back({nextId_, owned, std::move(owner), std::move(handler)});
+    return nextId_++;
+  }
+
+  static bool Callable(const Entry& entry) {
+    if (entry.removed) return false;
+    if (!entry.owned) return true;
+    const auto owner = entry.owner.lock();
+    return owner && !owner->destroyed();
+  }
+
+  // Entries stay where they are while handlers run (a deque keeps them in place as others
+  // are added), so the handler being called is never moved or destroyed under itself.
+  template <class Call>
+  void Run(const Call& call) {
+    Running running(*this);
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+      Entry& entry = entries_[i];
+      if (!Callable(entry)) {
+        entry.removed = true;
+        continue;
+      }
+      call(entry.handler);
+    }
+  }
+
+  void Compact() {
+    if (running_ > 0) return;
+    std::erase_if(entries_, [](const Entry& entry) { return !Callable(entry); });
+  }
+
+  std::deque<Entry> entries_;
   int nextId_ = 1;
+  int running_ = 0;
 };
 
 }  // namespace engine

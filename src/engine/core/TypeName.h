@@ -14,6 +14,14 @@ std::string TypeName() {
   return TypeName(typeid(T));
 }
 
+// The qualified class name of a type ("Infrastructure::Loader"), as the service facades log it.
+std::string FullTypeName(const std::type_info& type);
+
+template <class T>
+std::string FullTypeNameOf(const T& object) {
+  return FullTypeName(typeid(object));
+}
+
 // The name of an object's dynamic type.
 template <class T>
 std::string TypeNameOf(const T& object) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/App.h"
+#include "engine/core/ModuleOrder.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFilter.h"
@@ -12,7 +13,7 @@
 
 namespace engine {
 
-ENGINE_MODULE(PhysicsWorld, 100);
+ENGINE_MODULE(PhysicsWorld, ModuleOrder::kPhysics);
 
 PhysicsWorld::PhysicsWorld()
     : filter_(std::make_unique<CollisionFilter>()),

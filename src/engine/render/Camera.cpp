@@ -4,9 +4,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/App.h"
+#include "engine/core/EnabledSet.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/render/EnabledSet.h"
+#include "engine/render/RenderSystem.h"
 
 REGISTER_COMPONENT_AS(engine::Camera, "Camera");
 
@@ -23,6 +25,10 @@ using EnabledCameras = EnabledSet<Camera>;
 
 Camera::~Camera() {
   EnabledCameras::Remove(this);
+}
+
+Event<Camera&>& Camera::OnPreRender() {
+  return App::Get().Module<RenderSystem>().onPreRender;
 }
 
 Camera* Camera::main() {

@@ -27,8 +27,8 @@ class Camera : public Component {
   static void GetAllCameras(std::vector<Camera*>& cameras);
 
   // Raised for every enabled camera just before it draws (also headless), so components may
-  // replace its projection matrix for this frame.
-  static inline Event<Camera&> onPreRender;
+  // replace its projection matrix for this frame. The App's render module keeps the handlers.
+  static Event<Camera&>& OnPreRender();
 
   // Vertical field of view in degrees.
   float fieldOfView = 60.0f;

@@ -1,8 +1,8 @@
 #include "engine/render/Light.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/EnabledSet.h"
 #include "engine/core/Transform.h"
-#include "engine/render/EnabledSet.h"
 
 REGISTER_COMPONENT_AS(engine::Light, "Light");
 

@@ -5,10 +5,10 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/EnabledSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/render/EnabledSet.h"
 
 REGISTER_COMPONENT_AS(engine::ParticleSystem, "ParticleSystem");
 

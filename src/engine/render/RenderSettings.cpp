@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/render/EnabledSet.h"
+#include "engine/core/EnabledSet.h"
 
 REGISTER_COMPONENT_AS(engine::RenderSettings, "RenderSettings");
 

@@ -1,12 +1,13 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ModuleOrder.h"
 #include "engine/render/RenderQueue.h"
 
 namespace engine {
 
 // Late among the modules, so that the UI has queued its lists.
-ENGINE_MODULE(RenderSystem, 1000);
+ENGINE_MODULE(RenderSystem, ModuleOrder::kRender);
 
 void RenderSystem::Render() {
   // The queued lists belong to this frame, whatever happens while drawing.
@@ -21,19 +22,9 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::RaisePreRender() {
-  // Nothing to allocate for in the usual frame without handlers.
-  if (Camera::onPreRender.empty()) return;
-  const auto handlers = Camera::onPreRender.Handlers();
+  if (onPreRender.empty()) return;
   Camera::GetAllCameras(cameras_);
-  for (Camera* camera : cameras_) {
-    for (const auto& handler : handlers) {
-      try {
-        handler(*camera);
-      } catch (...) {
-        Log::Exception(std::current_exception());
-      }
-    }
-  }
+  for (Camera* camera : cameras_) onPreRender.InvokeGuarded(*camera);
 }
 
 bool RenderSystem::Screenshot(const std::filesystem::path& file) {

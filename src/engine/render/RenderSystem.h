@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/core/AppModule.h"
+#include "engine/core/Event.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
 
-// The frame loop's render step. Every frame it raises Camera::onPreRender for each enabled
+// The frame loop's render step. Every frame it raises onPreRender for each enabled
 // camera; with a device it then draws the scene and the UI. Without one (headless runs, tests)
 // it is the null renderer: nothing is drawn. Either way the UI queue is emptied.
 class RenderSystem : public AppModule {
@@ -25,6 +26,9 @@ class RenderSystem : public AppModule {
   // Writes the frame drawn last to a PNG file; call it between App::Frame and showing the
   // frame. False, with a log line, when nothing is drawn or the file cannot be written.
   bool Screenshot(const std::filesystem::path& file);
+
+  // Raised for every enabled camera before it draws (Camera::OnPreRender).
+  Event<Camera&> onPreRender;
 
  private:
   void RaisePreRender();

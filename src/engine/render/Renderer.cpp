@@ -1,7 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/EnabledSet.h"
 #include "engine/core/Transform.h"
-#include "engine/render/EnabledSet.h"
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ModuleOrder.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -10,7 +11,7 @@
 namespace engine {
 
 // Below the renderer's modules (1000 and up), which draw what the canvases submitted.
-ENGINE_MODULE(CanvasUpdater, 500);
+ENGINE_MODULE(CanvasUpdater, ModuleOrder::kCanvasLayout);
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/ModuleOrder.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasUpdater.h"
@@ -13,7 +14,7 @@
 namespace engine {
 
 // After the canvas updater (500), which lays the UI out for this frame first.
-ENGINE_MODULE(EventSystem, 510);
+ENGINE_MODULE(EventSystem, ModuleOrder::kUiEvents);
 
 namespace {
 // The density at which pixelDragThreshold holds as it is.

@@ -47,9 +47,9 @@ class RenderSystemTest : public EngineTest {
 TEST_F(RenderSystemTest, HeadlessFramesDrawNothingAndEmptyTheUiQueue) {
   GameObject::Create("Camera")->AddComponent<Camera>();
   engine::UiDrawList list;
-  const int handler = Camera::onPreRender.Add([&](Camera&) { RenderQueue::SubmitUi(&list); });
+  const int handler = Camera::OnPreRender().Add([&](Camera&) { RenderQueue::SubmitUi(&list); });
   Step();
-  Camera::onPreRender.Remove(handler);
+  Camera::OnPreRender().Remove(handler);
   EXPECT_TRUE(RenderQueue::uiLists().empty());
   EXPECT_FALSE(renderSystem().Screenshot("shot.png"));
   EXPECT_TRUE(Logged("nothing is drawn without a window"));
@@ -60,14 +60,14 @@ TEST_F(RenderSystemTest, DeviceDrawsEachFrameWithThisFramesUiAndProjection) {
   GameObject::Create("Camera")->AddComponent<Camera>();
   engine::UiDrawList list;
   // Queued after the UI has queued its canvases, as a late canvas would be.
-  const int handler = Camera::onPreRender.Add([&](Camera& camera) {
+  const int handler = Camera::OnPreRender().Add([&](Camera& camera) {
     glm::mat4 projection = camera.projectionMatrix();
     projection[0][0] = 7.0f;
     camera.SetProjectionMatrix(projection);
     RenderQueue::SubmitUi(&list);
   });
   Step(3);
-  Camera::onPreRender.Remove(handler);
+  Camera::OnPreRender().Remove(handler);
 
   EXPECT_EQ(device->frames, 3);
   ASSERT_EQ(device->projections.size(), 1u);
@@ -84,11 +84,11 @@ TEST_F(RenderSystemTest, AFailingPreRenderHandlerIsLoggedAndTheFrameStillDraws) 
   GameObject::Create("Camera")->AddComponent<Camera>();
   bool laterHandlerRan = false;
   const int failing =
-      Camera::onPreRender.Add([](Camera&) { throw std::runtime_error("projection broke"); });
-  const int later = Camera::onPreRender.Add([&](Camera&) { laterHandlerRan = true; });
+      Camera::OnPreRender().Add([](Camera&) { throw std::runtime_error("projection broke"); });
+  const int later = Camera::OnPreRender().Add([&](Camera&) { laterHandlerRan = true; });
   Step();
-  Camera::onPreRender.Remove(failing);
-  Camera::onPreRender.Remove(later);
+  Camera::OnPreRender().Remove(failing);
+  Camera::OnPreRender().Remove(later);
   EXPECT_TRUE(Logged("projection broke"));
   EXPECT_TRUE(laterHandlerRan);
   EXPECT_EQ(device->frames, 1);

@@ -115,7 +115,6 @@ TEST_F(UiPrefabTest, MainScreenShowsItsTitleAndPlayButton) {
   EXPECT_EQ(glm::vec2(corners[0]), glm::vec2(120, 180));
   EXPECT_EQ(glm::vec2(corners[2]), glm::vec2(600, 300));
   EXPECT_GT(canvas->drawList().commands.size(), 2u) << "panel, button and two texts";
-  Infrastructure::Profile::ResetAll();
 }
 
 }  // namespace

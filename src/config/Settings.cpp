@@ -1,15 +1,18 @@
-#include "screens/Settings.h"
+#include "config/Settings.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/App.h"
 #include "framework/PlayerPrefsEx.h"
 
 REGISTER_COMPONENT(Settings);
 
-Settings::Data Settings::data;
+Settings::State& Settings::state() {
+  return engine::App::Get().Module<State>();
+}
 
 void Settings::Awake() {
-  data = Brevon::PlayerPrefsEx::GetObject(kStoreKey, Data{});
-  data.terms = terms;
+  data() = Brevon::PlayerPrefsEx::GetObject(kStoreKey, Data{});
+  data().terms = terms;
 }
 
 void Settings::OnApplicationPause(bool /*paused*/) {
@@ -21,5 +24,5 @@ void Settings::OnApplicationQuit() {
 }
 
 void Settings::Save() {
-  Brevon::PlayerPrefsEx::SetObject(kStoreKey, data);
+  Brevon::PlayerPrefsEx::SetObject(kStoreKey, data());
 }

@@ -2,6 +2,7 @@
 
 #include "EngineTest.h"
 #include "TempFolder.h"
+#include "config/Settings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Launcher.h"
@@ -9,7 +10,6 @@
 #include "flow/Loader.h"
 #include "framework/Core.h"
 #include "framework/PlayerPrefsEx.h"
-#include "screens/Settings.h"
 
 #include <functional>
 
@@ -20,18 +20,11 @@ class SettingsTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Application::SetFolders(assets.root() / "data", assets.root() / "cache");
-    Settings::data = Settings::Data();
-  }
-  void TearDown() override {
-    Brevon::Core::Unload();
-    EngineTest::TearDown();
   }
 
   // A new run of the app: the scene's Settings component comes alive.
   Settings* Restart() {
-    app.reset();
-    Settings::data = Settings::Data();
-    app = std::make_unique<engine::App>();
+    RestartApp();
     return engine::GameObject::Create("Settings")->AddComponent<Settings>();
   }
 
@@ -76,11 +69,7 @@ namespace {
 // Two runs of the whole game on one data folder, as `oro --headless --frames 120` twice.
 TEST_F(SettingsTest, TheSceneLoadsAndSavesTheSettingsAcrossRuns) {
   auto run = [this](const std::function<void()>& during) {
-    app.reset();
-    Settings::data = Settings::Data();
-    Brevon::GameManager::ResetAll();
-    Infrastructure::Loader::ResetAll();
-    app = std::make_unique<engine::App>();
+    RestartApp();
     ASSERT_TRUE(engine::Launcher::Boot());
     Step(120);
     during();

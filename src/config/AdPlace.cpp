@@ -1,4 +1,4 @@
-#include "services/AdPlace.h"
+#include "config/AdPlace.h"
 
 #include "services/Ad.h"
 

@@ -1,0 +1,13 @@
+#pragma once
+
+// The order in which an App creates and drives its engine modules, in one place: physics
+// steps first; the canvas lays out before UI events route the pointer; rendering comes last.
+namespace engine::ModuleOrder {
+
+constexpr int kPhysics = 100;
+constexpr int kAudio = 300;
+constexpr int kCanvasLayout = 500;
+constexpr int kUiEvents = 510;
+constexpr int kRender = 1000;
+
+}  // namespace engine::ModuleOrder
