@@ -19,7 +19,7 @@ struct AdPlace {
   // Use counter; in memory only.
   int Index = 0;
 
-  // Passes the level gate and the pattern is on at this use.
+  // Passes the ad facade's level gate and the pattern is on at this use (defined by the facade).
   bool IsActive() const;
 
   AdPlace() = default;

@@ -5,7 +5,6 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Random.h"
-#include "profile/OroProfile.h"
 
 namespace Oro {
 
@@ -54,11 +53,12 @@ std::vector<int> Rewards::MissingChestHeroes() {
   std::vector<int> candidates;
   if (!state().heroSets) return candidates;
   const auto sets = state().heroSets();
+  const auto& owns = state().ownsHero;
   for (size_t set = 0; set < sets.size(); ++set) {
     if (!sets[set].fromChest) continue;
     for (int index = 0; index < sets[set].heroCount; ++index) {
       const int id = kHeroIdStep * static_cast<int>(set) + index;
-      if (!Profile::HasHero(id)) candidates.push_back(id);
+      if (!owns || !owns(id)) candidates.push_back(id);
     }
   }
   return candidates;

@@ -31,6 +31,8 @@ class Rewards {
 
   // The hero catalogue's sets in order; installed by the hero factory, none until then.
   static std::function<std::vector<HeroSet>()>& heroSets() { return state().heroSets; }
+  // Whether the player owns a hero; installed by the game profile, none owned until then.
+  static std::function<bool(int)>& ownsHero() { return state().ownsHero; }
 
   // With param.x percent chance a value from param.y to param.z inclusive, else 0.
   static int GetRandom(glm::ivec3 param);
@@ -43,6 +45,7 @@ class Rewards {
   static std::vector<int> MissingChestHeroes();
   struct State : engine::AppModule {
     std::function<std::vector<HeroSet>()> heroSets;
+    std::function<bool(int)> ownsHero;
   };
   static State& state();
 };

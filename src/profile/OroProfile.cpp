@@ -5,6 +5,7 @@
 #include "config/OroConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Startup.h"
+#include "flow/Rewards.h"
 
 STARTUP_HOOK(AfterSceneLoad, Oro::Profile::Initialize);
 
@@ -12,6 +13,7 @@ namespace Oro {
 
 void Profile::Initialize() {
   SetDataType<ProfileModel>();
+  Rewards::ownsHero() = &Profile::HasHero;
 }
 
 ProfileModel& Profile::Data() {

@@ -14,7 +14,6 @@
 #include "framework/PlayerPrefsEx.h"
 #include "framework/Utils.h"
 #include "profile/ProfileLifecycle.h"
-#include "services/Analytics.h"
 
 STARTUP_HOOK(AfterSceneLoad, Infrastructure::Profile::OnInitialize);
 
@@ -216,14 +215,14 @@ void Profile::Earn(Balance balance, const char* currency, int value, const std::
   if (value <= 0) return;
   Brevon::CryptoInt& counter = data().*balance;
   counter = static_cast<int>(std::min<long long>(static_cast<long long>(counter) + value, INT_MAX));
-  Analytics::Resources::Earn(item, currency, value);
+  state().onEarn.InvokeGuarded(item, currency, value);
 }
 
 bool Profile::Spend(Balance balance, const char* currency, int value, const std::string& item) {
   Brevon::CryptoInt& counter = data().*balance;
   if (value < 0 || counter < value) return false;
   counter = counter - value;
-  Analytics::Resources::Spend(item, currency, value);
+  state().onSpend.InvokeGuarded(item, currency, value);
   return true;
 }
 

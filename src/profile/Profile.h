@@ -122,6 +122,10 @@ class Profile {
   static void SetSerializer(std::shared_ptr<ISerializer> externalSerializer);
   // Raised at the start on which the session count becomes 1.
   static engine::Event<>& OnFirstSession() { return state().onFirstSession; }
+  // A balance change: item, currency and amount, raised after the balance changed.
+  using BalanceEvent = engine::Event<const std::string&, const std::string&, int>;
+  static BalanceEvent& OnEarn() { return state().onEarn; }
+  static BalanceEvent& OnSpend() { return state().onSpend; }
 
   // Start-up hook: the sign-in, load and first-session actions of the loader.
   static void OnInitialize();
@@ -136,6 +140,8 @@ class Profile {
     std::unique_ptr<Database> data = std::make_unique<Database>();
     std::shared_ptr<ISerializer> serializer;
     engine::Event<> onFirstSession;
+    BalanceEvent onEarn;
+    BalanceEvent onSpend;
   };
   using Balance = Brevon::CryptoInt Database::*;
 

@@ -40,6 +40,12 @@ void Ad::ShowInterstitial(Place& adPlace, Callback callback) {
   }
 }
 
+// The place's gate is the facade's, so the place's own check lives beside it.
+bool AdPlace::IsActive() const {
+  if (!Ad::VerifyAdPlace(*this) || active.empty()) return false;
+  return active[static_cast<size_t>(Index) % active.size()] > 0;
+}
+
 bool Ad::VerifyAdPlace(const Place& adplace) {
   if (state().OnValidateAdPlace) return state().OnValidateAdPlace(adplace);
   const auto& gates = Config::AdPlaces();

@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "flow/Loader.h"
 #include "framework/Utils.h"
+#include "profile/Profile.h"
 
 namespace Infrastructure {
 
@@ -37,6 +38,8 @@ void Analytics::Initialize(std::shared_ptr<IAnalytics> analyticsInstance) {
   state().analytics = std::move(analyticsInstance);
   engine::Log::Info(std::string(kLogName) + "Initialized with analytic instance: " +
                     engine::FullTypeNameOf(*state().analytics));
+  Profile::OnEarn().Add(&Resources::Earn);
+  Profile::OnSpend().Add(&Resources::Spend);
   Loader::AddPreloadAction(kFetchPriority, &Analytics::StartFetching);
   Loader::AddPostloadAction(kWaitPriority, &Analytics::WaitForRemoteConfig);
 }
