@@ -12,9 +12,11 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
     <optional> <string> <string_view> <unordered_map> <vector>
     <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-  # One header for the engine, the game, the executable's parts and the benchmarks: their flags
-  # match (GCC rejects a mismatched one, and -Winvalid-pch with -Werror makes that an error).
+  # One header for the engine, the framework, the game, the executable's parts and the
+  # benchmarks: their flags match (GCC rejects a mismatched one, and -Winvalid-pch with -Werror
+  # makes that an error).
   target_precompile_headers(oro_engine PRIVATE ${ORO_PRECOMPILED_HEADERS})
+  target_precompile_headers(oro_framework REUSE_FROM oro_engine)
   target_precompile_headers(oro_game REUSE_FROM oro_engine)
   target_precompile_headers(oro_app REUSE_FROM oro_engine)
   target_precompile_headers(oro REUSE_FROM oro_engine)
@@ -26,7 +28,7 @@ endif()
 # GCC collects its garbage from 128 MB of heap on; the large test files pass that many times.
 # From 512 MB on they compile about 13% faster, for about 100 MB more memory per job.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  foreach(target oro_engine oro_game oro_app oro oro_tests oro_bench)
+  foreach(target oro_engine oro_framework oro_game oro_app oro oro_tests oro_bench)
     target_compile_options(${target} PRIVATE --param=ggc-min-heapsize=524288)
   endforeach()
 endif()
