@@ -95,7 +95,7 @@ void LevelRun::Prepare() {
   wasImmortal_ = false;
   finalState_ = Hero::StateMode::Ready;
   if (Hero* hero = PlayGround::hero().get()) {
-    hero->OnStateChanged = [this](Hero::StateMode state) { OnHeroState(state); };
+    hero->OnStateChanged.Add(*this, [this](Hero::StateMode state) { OnHeroState(state); });
   }
   phase_ = Phase::Ready;
 }

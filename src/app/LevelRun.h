@@ -7,6 +7,7 @@
 #include "app/FitPolicy.h"
 #include "app/ShapeDrag.h"
 #include "framework/Base.h"
+#include "framework/ExecutionOrder.h"
 #include "world/Hero.h"
 
 class PlayerController;
@@ -29,7 +30,7 @@ class LevelRun : public Brevon::Base {
   bool quitWhenOver = false;
 
   // After the player controller, so the size change of this frame's drag applies at once.
-  int ExecutionOrder() const override { return 100; }
+  int ExecutionOrder() const override { return Brevon::ExecutionOrder::kLevelRun; }
   void Update() override;
 
   // "level N: <hero state> time T gems G/T foods F impulses I combos C"

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "flow/GameState.h"
 #include "framework/Base.h"
+#include "framework/ExecutionOrder.h"
 
 namespace Brevon {
 
@@ -33,7 +34,7 @@ class GameManager : public Base {
     bool operator==(const ScreenType& other) const { return type == other.type; }
   };
 
-  int ExecutionOrder() const override { return -1000; }
+  int ExecutionOrder() const override { return Brevon::ExecutionOrder::kGameManager; }
   void LateUpdate() override;
 
   // Opens state T in place of the current one; with resetStack the history is forgotten.

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "framework/Base.h"
+#include "framework/ExecutionOrder.h"
 #include "framework/InputManager.h"
 
 namespace Brevon {
@@ -30,7 +31,7 @@ class InputScreenButton : public Base,
     f("pressImage", pressImage);
   }
 
-  int ExecutionOrder() const override { return -100; }
+  int ExecutionOrder() const override { return Brevon::ExecutionOrder::kInputScreenButton; }
 
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;

@@ -154,7 +154,7 @@ void Hero::Update() {
 
 void Hero::SetState(StateMode state) {
   state_ = state;
-  if (OnStateChanged) OnStateChanged(state);
+  OnStateChanged.Invoke(state);
 }
 
 engine::AnimationState* Hero::PlayAnimation(int id) {

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/assets/ReferenceCodecs.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -23,8 +24,8 @@ class Hero : public Brevon::Base {
   static constexpr int kImpulseAnimation = 2;
   static constexpr int kFinishAnimation = 3;
 
-  // Told every state change, after State has changed.
-  std::function<void(StateMode)> OnStateChanged;
+  // Raised on every state change, after State has changed.
+  engine::Event<StateMode> OnStateChanged;
   // The visual root; its local scale is the shape (2 - s, s, 1).
   engine::Ref<engine::Transform> visula;
   engine::Ref<engine::MeshRenderer> body;

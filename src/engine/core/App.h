@@ -40,6 +40,9 @@ class App {
     return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
   }
 
+  // The modules the frame loop drives, in the order it drives them.
+  const std::vector<std::unique_ptr<AppModule>>& drivenModules() const { return modules_; }
+
   const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
   // Keeps a root object (and so its subtree) when another scene loads.
   void DontDestroyOnLoad(GameObject* object);
