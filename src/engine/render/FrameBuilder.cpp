@@ -129,12 +129,12 @@ SceneLighting FrameBuilder::Lighting() {
     lighting.lightDirection = glm::normalize(light->direction());
     lighting.lightColor = glm::vec3(light->color) * light->intensity;
   }
-  const RenderSettings& settings = RenderSettings::active();
-  lighting.ambient = glm::vec3(settings.ambientLight);
-  lighting.fog = settings.fog;
-  lighting.fogColor = glm::vec3(settings.fogColor);
-  lighting.fogStart = settings.fogStartDistance;
-  lighting.fogEnd = settings.fogEndDistance;
+  const auto settings = RenderSettings::active();
+  lighting.ambient = glm::vec3(settings->ambientLight);
+  lighting.fog = settings->fog;
+  lighting.fogColor = glm::vec3(settings->fogColor);
+  lighting.fogStart = settings->fogStartDistance;
+  lighting.fogEnd = settings->fogEndDistance;
   return lighting;
 }
 

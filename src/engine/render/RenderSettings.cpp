@@ -16,11 +16,11 @@ RenderSettings* RenderSettings::current() {
   return EnabledSet<RenderSettings>::first();
 }
 
-const RenderSettings& RenderSettings::active() {
-  if (const RenderSettings* settings = current()) return *settings;
-  // Made after the set of enabled settings, so it is destroyed before that set at exit.
-  static const auto defaults = std::make_shared<RenderSettings>();
-  return *defaults;
+std::shared_ptr<const RenderSettings> RenderSettings::active() {
+  if (RenderSettings* settings = current()) {
+    return std::static_pointer_cast<const RenderSettings>(settings->shared_from_this());
+  }
+  return std::make_shared<RenderSettings>();
 }
 void RenderSettings::OnEnable() {
   EnabledSet<RenderSettings>::Add(this);

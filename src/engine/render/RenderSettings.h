@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 
@@ -13,8 +14,9 @@ class RenderSettings : public Component {
   ~RenderSettings() override;
   // The settings in force, or null for the defaults.
   static RenderSettings* current();
-  // The settings in force, or an unattached one holding the defaults.
-  static const RenderSettings& active();
+  // The settings in force, or a fresh unattached one holding the defaults (none is kept, so
+  // no component outlives the app).
+  static std::shared_ptr<const RenderSettings> active();
 
   glm::vec4 ambientLight{0.4f, 0.4f, 0.45f, 1.0f};
   bool fog = false;
