@@ -52,8 +52,10 @@ TEST_F(ConfigTest, SavedDynamicPartWinsOverTheAssetAfterARestart) {
 TEST_F(ConfigTest, SaveFromTextReplacesTheWholeModelOrNothing) {
   Oro::Config::Save("x");
   EXPECT_EQ(Oro::Config::ProfilePreset().foodId, 1);
+  ExpectError("Configuration text does not decode");
   Oro::Config::Save("not json");
   EXPECT_TRUE(Logged("does not decode"));
+
   EXPECT_EQ(Oro::Config::ProfilePreset().foodId, 1);
   Oro::Config::Save("{}");
   EXPECT_EQ(Oro::Config::ProfilePreset().foodId, 0);

@@ -129,6 +129,8 @@ TEST_F(GameManagerTest, PopupsOutliveAStateChange) {
 }
 
 TEST_F(GameManagerTest, MissingTemplatesAreLoggedAndChangeNothing) {
+  ExpectError("GameManager could not find Unlisted");
+  ExpectError("game could not find Unlisted");
   GameManager::OpenState<StateA>(false);
   EXPECT_EQ(GameManager::OpenState<Unlisted>(false), nullptr);
   EXPECT_TRUE(Logged("GameManager could not find Unlisted"));
@@ -142,7 +144,9 @@ TEST_F(GameManagerTest, MissingTemplatesAreLoggedAndChangeNothing) {
 
 TEST_F(GameManagerTest, TemplateWithoutItsScreenIsRefused) {
   assets.Write("States/Screen<3>", R"({"name": "Screen<3>", "rect": {}})");
+  ExpectError("carries no Screen<3>");
   EXPECT_EQ(GameManager::OpenPopup<PopupA>(), nullptr);
+
   EXPECT_TRUE(Logged("carries no Screen<3>"));
   EXPECT_TRUE(GameManager::stateStack().empty());
 }

@@ -82,6 +82,8 @@ TEST_F(LoaderTest, PhasesRunInOrderAndActionsByPriorityOneAfterAnother) {
 }
 
 TEST_F(LoaderTest, FailingActionsAreLoggedAndTheNextOneRuns) {
+  ExpectError("sync failure");
+  ExpectError("late failure");
   Loader::AddPostloadAction(1, []() -> Task<> { throw std::runtime_error("sync failure"); });
   Loader::AddPostloadAction(2, []() -> Task<> {
     co_await engine::Wait::NextFrame();
@@ -98,7 +100,9 @@ TEST_F(LoaderTest, FailingActionsAreLoggedAndTheNextOneRuns) {
 
 TEST_F(LoaderTest, CompletionHandlersRunOnceEvenWhenOneThrows) {
   int later = 0;
+  ExpectError("handler failure");
   Loader::OnLoadCompleted().Add([] { throw std::runtime_error("handler failure"); });
+
   Loader::OnLoadCompleted().Add([&] { ++later; });
   StartLoader();
   Step();

@@ -324,6 +324,9 @@ TEST_F(HttpTest, PostBodiesAndHeadersArriveAsSent) {
 }
 
 TEST_F(HttpTest, ACallbackThatThrowsIsLoggedAndTheRequestStillEndsOnce) {
+  ExpectError("progress bar gone");
+  ExpectError("handler failed");
+
   LoopbackHttpServer server(Reply{200, "ok"});
   Http::DownloadText(server.Url(), std::nullopt, std::nullopt, Record(),
                      [](float) { throw std::runtime_error("progress bar gone"); });

@@ -119,6 +119,7 @@ TEST_F(PlayerPrefsExTest, AnotherKeyFindsNothingAndUndecodableFilesReadAsDefault
   UseKey("test key", "test salt");
   ASSERT_FALSE(full.empty());
   engine::AtomicFile::Write(FileOf("Inventory"), full.substr(0, full.size() / 2));
+  ExpectError("does not decode; using the default");
   EXPECT_EQ(PlayerPrefsEx::GetObject("Inventory", Inventory{2}).gems, 2);
   EXPECT_TRUE(Logged("does not decode"));
 
@@ -128,6 +129,9 @@ TEST_F(PlayerPrefsExTest, AnotherKeyFindsNothingAndUndecodableFilesReadAsDefault
 
 TEST_F(PlayerPrefsExTest, UnreadableFileIsLoggedAndReadAsDefault) {
   std::filesystem::create_directories(FileOf("Folder"));
+  ExpectError("Can't read file: ");
+  ExpectError("Can't save the file: ");
+
   EXPECT_EQ(PlayerPrefsEx::GetObject("Folder", Inventory{4}).gems, 4);
   EXPECT_TRUE(Logged("Can't read file: "));
   PlayerPrefsEx::SetObject("Folder", Inventory{5});

@@ -132,6 +132,9 @@ class ResourceExBadCatalogueTest : public CatalogueTest {};
 
 TEST_F(ResourceExBadCatalogueTest, AMissingOrMalformedCatalogueListsNothingAndSaysSo) {
   const std::optional<std::string> texts[] = {std::nullopt, "{\"files\": [", "[1, 2]"};
+  ExpectError("Configs/ResourceEx is missing, it lists nothing");
+  ExpectError("ResourceEx.json cannot be read, it lists nothing");
+
   for (const auto& text : texts) {
     ResourceEx::Unload();
     engine::Resources::UnloadUnusedAssets();

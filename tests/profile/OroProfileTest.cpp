@@ -85,7 +85,9 @@ TEST_F(OroProfileTest, StoredBaseRecordDecodesAsProfileModelWithItsDefaults) {
 
 TEST_F(OroProfileTest, WithoutTheGameRecordTypeTheGameFieldsLogAndReadAsDefaults) {
   RestartApp();
+  ExpectError("[Profile] The live record is not a ProfileModel");
   Oro::Profile::SetHero(6);
+
   EXPECT_EQ(Oro::Profile::Hero(), 0);
   EXPECT_TRUE(Logged("[Profile] The live record is not a ProfileModel"));
 }

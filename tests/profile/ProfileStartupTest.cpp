@@ -102,7 +102,10 @@ TEST_F(ProfileStartupTest, TheHiddenCompanionSavesOnPauseAndQuit) {
 
 TEST_F(ProfileStartupTest, UndecodableFileIsKeptAsideAndTheStartGoesOnWithDefaults) {
   const std::string garbage = "this is no scrambled record";
+  ExpectError("does not decode; using the default");
+  ExpectError("[Profile] The stored profile does not decode; kept it as");
   WriteStoredFile(garbage);
+
   Start();
   const auto kept = StoredFile().string() + Profile::kUndecodableSuffix;
   EXPECT_EQ(ReadFile(kept), garbage);
@@ -130,6 +133,8 @@ struct MergeCase {
   std::optional<std::string> cloudText;
   int sessionsAfterStart;
   int gemsAfterStart;
+  // A line the start logs as an error, if any.
+  const char* error = nullptr;
 };
 
 class ProfileMergeTest : public ProfileStartupTest,
@@ -137,6 +142,7 @@ class ProfileMergeTest : public ProfileStartupTest,
 
 TEST_P(ProfileMergeTest, CloudCopyWithAtLeastAsManySessionsWins) {
   const MergeCase& row = GetParam();
+  if (row.error) ExpectError(row.error);
   if (row.localSessions > 0) StoreLocal(row.localSessions, 10);
   auto serializer = std::make_shared<SerializerDouble>();
   serializer->signInAnswer = true;
@@ -157,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MergeCase{"ReinstallTakesTheCloud", 0, CloudRecord(3, 99), 4, 99},
                       MergeCase{"EmptyTextKeepsLocal", 3, std::string(), 4, 10},
                       MergeCase{"NoTextKeepsLocal", 3, std::nullopt, 4, 10},
-                      MergeCase{"UndecodableTextKeepsLocal", 3, std::string("[1, 2"), 4, 10}),
+                      MergeCase{"UndecodableTextKeepsLocal", 3, std::string("[1, 2"), 4, 10,
+                                "[Profile] The cloud profile does not decode"}),
+
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileStartupTest, UnansweringCloudWaitsEndAfterSixtySecondsAndLateAnswersStillMerge) {

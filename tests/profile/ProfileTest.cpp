@@ -121,7 +121,9 @@ TEST_F(ProfileTest, EarningAtAnAdPlaceReportsThePlaceName) {
 }
 
 TEST_F(ProfileTest, AThrowingAnalyticsServiceIsLoggedAndTheBalanceStillChanges) {
+  ExpectError("analytics service failure");
   analytics->throws = true;
+
   Profile::EarnGems(8, "level", "end");
   EXPECT_EQ(Profile::Gems(), 8);
   EXPECT_TRUE(Profile::SpendGems(3, "shop", "hero"));

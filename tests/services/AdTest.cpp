@@ -117,6 +117,8 @@ TEST_P(AdTimeScaleTest, FullScreenAdvertsHoldTimeAtZeroAndRestoreIt) {
   engine::Time::SetTimeScale(row.scaleBefore);
   const std::string answer = row.answer;
   provider->throws = answer == "throw";
+  if (provider->throws) ExpectError("ad provider failure");
+
   auto& place = row.rewarded ? Places(&Infrastructure::Model::AdPlaces::campaignLosing)
                              : Places(&Infrastructure::Model::AdPlaces::bonusEnd);
   row.rewarded ? ShowRewarded(place) : ShowInterstitial(place);
@@ -175,7 +177,9 @@ TEST_F(AdTest, AShowAtAPlaceOfAnotherTypeIsLoggedAndNeverCallsBack) {
       {[] { Ad::ShowBanner(Places(&AdPlaces::campaignEnd)); }, "ShowBanner"},
   };
   for (const auto& [show, operation] : cases) {
+    ExpectError("Type mismatch on Ad." + std::string(operation) + "(Infrastructure::AdPlace)!");
     show();
+
     EXPECT_TRUE(
         Logged("Type mismatch on Ad." + std::string(operation) + "(Infrastructure::AdPlace)!"))
         << operation;
@@ -271,6 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdTest, AnUndecodableRemotePayloadKeepsThePlaces) {
   analytics->texts["adplaces"] = "{\"adplaces\": 1, broken";
+  ExpectError("[Ad] Remote adplaces do not decode");
+
   Infrastructure::Loader::OnRuntimeInitialize();
   Step(240);
   EXPECT_TRUE(Logged("[Ad] Remote config -> adplaces received! "));

@@ -45,9 +45,11 @@ TEST_F(AnalyticsTest, TheFirstServiceWinsAndJoinsTheLoaderAtTenAndEighty) {
 }
 
 TEST_F(AnalyticsTest, AThrowingServiceIsLoggedAndYieldsTheDefault) {
+  ExpectError("analytics service failure");
   Analytics::Initialize(analytics);
   analytics->throws = true;
   analytics->texts["adplaces"] = "payload";
+
   EXPECT_EQ(Analytics::RemoteConfig::Get("adplaces", "fallback"), "fallback");
   EXPECT_EQ(Analytics::RemoteConfig::Get("ad_banner_minlevel", 6), 6);
   Analytics::Resources::Spend("shop_hero", "gems", 300);

@@ -44,7 +44,9 @@ TEST_F(UiShowHideConfigTest, FindsTheFirstPresetWithTheIdElseTheDefault) {
 
 TEST_F(UiShowHideConfigTest, WithoutTheAssetThereAreNoPresets) {
   AssetFolder assets;
+  ExpectError("Configs/UiShowHideConfig is missing");
   EXPECT_FALSE(UiShowHideConfig::GetStateById(1).has_value());
+
   EXPECT_TRUE(Logged("Configs/UiShowHideConfig is missing"));
 }
 

@@ -84,7 +84,9 @@ TEST_F(FactoryTest, StartAndEndPiecesComeFromTheirThemeOrNotAtAll) {
 }
 
 TEST_F(FactoryTest, LevelsGetClampsTheIndexAndAnEmptyListIsLoadedAgain) {
+  ExpectError("The resource catalogue Configs/ResourceEx is missing");
   EXPECT_EQ(Factory::Levels::Count(), 0);
+
   EXPECT_FALSE(Factory::Levels::Get(0));
   std::vector<Entry> entries;
   for (int id = 0; id < 3; ++id) {
@@ -107,6 +109,7 @@ TEST_F(FactoryTest, LevelsGetClampsTheIndexAndAnEmptyListIsLoadedAgain) {
 }
 
 TEST_F(FactoryTest, AMalformedLevelHasNoSegmentsAndSaysSo) {
+  ExpectError("Level_1.json cannot be read, it has no segments: malformed JSON");
   assets.Write("Game/Levels/Level_1", "[1, 2");
   WriteCatalogue({{"Game/Levels/Level_1", 1}});
   ASSERT_TRUE(Factory::Levels::Get(0));

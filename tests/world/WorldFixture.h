@@ -23,7 +23,8 @@
 #include "world/Road.h"
 
 // A fresh engine and configuration and an asset folder of the test's own that also holds the
-// resource catalogue.
+// resource catalogue. Its configuration assets are empty records, so the built-in defaults
+// apply.
 class WorldFixture : public ConfigFixture {
  protected:
   struct Entry {
@@ -35,6 +36,9 @@ class WorldFixture : public ConfigFixture {
     ConfigFixture::SetUp();
     generatedRoot_ = engine::Resources::generatedRoot();
     engine::Resources::SetGeneratedRoot(assets.root());
+    for (const char* config : {"Config", "Core", "Factory"}) {
+      assets.Write(std::string("Configs/") + config, "{}");
+    }
   }
   void TearDown() override {
     ConfigFixture::TearDown();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
@@ -16,6 +17,15 @@ namespace {
 
 // At most this many physics steps per frame; a long stall does not snowball.
 constexpr int kMaxFixedStepsPerFrame = 17;
+
+// Warns of game objects, components and coroutine frames that outlive the app.
+void ReportLeaks() {
+  const size_t objects = Object::liveSceneObjects();
+  const size_t frames = CoroutineFrame::liveCount();
+  if (objects == 0 && frames == 0) return;
+  Log::Warning("App ended with " + std::to_string(objects) + " live objects and " +
+               std::to_string(frames) + " coroutine frames");
+}
 
 }  // namespace
 
@@ -32,8 +42,8 @@ App::App() {
 }
 
 App::~App() {
-  const auto roots = roots_;
-  for (const auto& root : roots) DestroyObjectNow(root.get());
+  // Over a copy that is gone after the loop: destroying a root removes it from roots_.
+  for (const auto& root : std::vector(roots_)) DestroyObjectNow(root.get());
   graveyard_.clear();
   routineGraveyard_.clear();
   scheduler_.Clear();
@@ -47,6 +57,7 @@ App::~App() {
   }
   modules_.clear();
   current_ = nullptr;
+  ReportLeaks();
 }
 
 AppModule& App::AddModule(size_t slot, std::unique_ptr<AppModule> module) {

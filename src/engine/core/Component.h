@@ -65,7 +65,8 @@ class Component : public Object {
 
  protected:
   // Components that take no part in the frame callbacks (transforms) pass false.
-  explicit Component(bool takesFrameCallbacks = true) : takesFrameCallbacks_(takesFrameCallbacks) {}
+  explicit Component(bool takesFrameCallbacks = true)
+      : Object(true), takesFrameCallbacks_(takesFrameCallbacks) {}
 
  private:
   friend class GameObject;

@@ -82,7 +82,7 @@ class GameObject : public Object {
   friend class Transform;
   friend class App;
 
-  explicit GameObject(std::string name) { SetName(std::move(name)); }
+  explicit GameObject(std::string name) : Object(true) { SetName(std::move(name)); }
   static std::shared_ptr<GameObject> Make(std::string name, bool ui);
   static GameObject* Attach(std::shared_ptr<GameObject> object, Transform* parent);
 

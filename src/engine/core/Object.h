@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,8 +19,9 @@ enum class HideFlags : std::uint8_t {
 // std::shared_ptr so that weak handles (Ref) can tell when it is gone.
 class Object : public std::enable_shared_from_this<Object> {
  public:
-  Object();
-  virtual ~Object() = default;
+  // Scene objects (game objects and components) pass true: they count as live until freed.
+  explicit Object(bool sceneObject = false);
+  virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
@@ -34,6 +36,9 @@ class Object : public std::enable_shared_from_this<Object> {
 
   HideFlags hideFlags = HideFlags::None;
 
+  // Game objects and components not freed yet, in the whole process; assets do not count.
+  static std::size_t liveSceneObjects();
+
  protected:
   friend class App;
   void MarkDestroyed() { destroyed_ = true; }
@@ -42,6 +47,7 @@ class Object : public std::enable_shared_from_this<Object> {
   std::string name_;
   std::uint64_t instanceId_;
   bool destroyed_ = false;
+  bool sceneObject_;
 };
 
 }  // namespace engine

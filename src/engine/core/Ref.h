@@ -3,7 +3,9 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/Check.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -25,8 +27,9 @@ class Ref {
     if (!target_ || life_.expired()) return nullptr;
     return static_cast<const Object*>(target_)->destroyed() ? nullptr : target_;
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // The target; an empty or destroyed one is a programmer error (ENGINE_CHECK).
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return get() != nullptr; }
 
   template <class U>
@@ -43,6 +46,12 @@ class Ref {
   }
 
  private:
+  T* Checked() const {
+    T* target = get();
+    ENGINE_CHECK(target, "Ref<" + TypeName<T>() + "> dereferenced while empty or destroyed");
+    return target;
+  }
+
   T* target_ = nullptr;
   std::weak_ptr<const Object> life_;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/App.h"
 #include "engine/core/EnabledSet.h"
 
 REGISTER_COMPONENT_AS(engine::RenderSettings, "RenderSettings");
@@ -16,11 +17,18 @@ RenderSettings* RenderSettings::current() {
   return EnabledSet<RenderSettings>::first();
 }
 
+namespace {
+
+// The defaults in force while no settings are enabled, kept by the App.
+struct DefaultSettings : AppModule {
+  std::shared_ptr<RenderSettings> settings = std::make_shared<RenderSettings>();
+};
+
+}  // namespace
+
 const RenderSettings& RenderSettings::active() {
   if (const RenderSettings* settings = current()) return *settings;
-  // Made after the set of enabled settings, so it is destroyed before that set at exit.
-  static const auto defaults = std::make_shared<RenderSettings>();
-  return *defaults;
+  return *App::Get().Module<DefaultSettings>().settings;
 }
 void RenderSettings::OnEnable() {
   EnabledSet<RenderSettings>::Add(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Component.h"
 
@@ -13,7 +14,7 @@ class RenderSettings : public Component {
   ~RenderSettings() override;
   // The settings in force, or null for the defaults.
   static RenderSettings* current();
-  // The settings in force, or an unattached one holding the defaults.
+  // The settings in force, or the App's unattached one holding the defaults.
   static const RenderSettings& active();
 
   glm::vec4 ambientLight{0.4f, 0.4f, 0.45f, 1.0f};

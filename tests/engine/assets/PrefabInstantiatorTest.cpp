@@ -105,7 +105,12 @@ TEST_F(PrefabInstantiatorTest, BadContentIsLoggedAndSkipped) {
     "components": [{"type": "NoSuchComponent"}, {"type": 3}, {"type": "Linker", "target": "#Missing"}],
     "children": [{"prefab": "Game/Absent"}, {"prefab": "Game/Broken"}]
   })");
+  ExpectError("unknown component type 'NoSuchComponent'");
+  ExpectError("a component on Broken has no type name");
+  ExpectError("nested prefab not found: Game/Absent");
+  ExpectError("nesting too deep");
   GameObject* broken = Instantiate("Game/Broken");
+
   ASSERT_NE(broken, nullptr);
   EXPECT_TRUE(Logged("unknown component type 'NoSuchComponent'"));
   EXPECT_TRUE(Logged("a component on Broken has no type name"));

@@ -94,7 +94,9 @@ TEST_F(AudioClipTest, MalformedFilesLoadNothingAndSayWhy) {
   for (const BadCase& badCase : cases) {
     SCOPED_TRACE(badCase.name);
     logs.clear();
+    ExpectError(badCase.reason);
     const std::string path = std::string("Sounds/") + badCase.name;
+
     assets.Write(path, badCase.bytes, ".wav");
     EXPECT_EQ(Resources::Load<AudioClip>(path), nullptr);
     ASSERT_EQ(LoggedAt(engine::LogLevel::Error), 1u);

@@ -144,8 +144,10 @@ TEST_F(ComponentLifecycleTest, ExceptionInUpdateIsLoggedAndTheLoopGoesOn) {
   class Thrower : public Component {
     void Update() override { throw std::runtime_error("boom"); }
   };
+  ExpectError("boom");
   GameObject::Create("t")->AddComponent<Thrower>();
   GameObject::Create("r")->AddComponent<Recorder>("r");
+
   Step();
   EXPECT_TRUE(Logged("boom"));
   EXPECT_NE(std::find(journal.begin(), journal.end(), "r.Update"), journal.end());

@@ -64,6 +64,7 @@ TEST_F(EventTest, GuardedInvokeLogsAThrowAndCallsTheNextHandler) {
   bool laterRan = false;
   event.Add([] { throw std::runtime_error("handler broke"); });
   event.Add([&] { laterRan = true; });
+  ExpectError("handler broke");
   event.InvokeGuarded();
   EXPECT_TRUE(laterRan);
   EXPECT_TRUE(Logged("handler broke"));

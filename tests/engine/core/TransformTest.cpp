@@ -71,7 +71,9 @@ TEST_F(TransformTest, ReparentingRefreshesActivationAndRefusesCycles) {
   GameObject* child = GameObject::Create("child");
   child->transform()->SetParent(hidden->transform());
   EXPECT_FALSE(child->activeInHierarchy());
+  ExpectError("a transform cannot become a child of its own descendant");
   hidden->transform()->SetParent(child->transform());
+
   EXPECT_TRUE(Logged("own descendant"));
   EXPECT_EQ(hidden->transform()->parent(), nullptr);
 }

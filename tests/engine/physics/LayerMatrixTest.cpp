@@ -72,6 +72,8 @@ TEST_F(LayerMatrixTest, UnknownNamesAreSkippedWithAWarning) {
 }
 
 TEST_F(LayerMatrixTest, MalformedOrMissingConfigurationLetsEverythingMeet) {
+  ExpectError("Configs/Physics unreadable");
+
   for (const char* text : {"{", "[]", R"({"rules": 5})"}) {
     const LayerMatrix matrix = LayerMatrix::Parse(text);
     for (int layer = 0; layer < LayerMatrix::kLayerCount; ++layer) {

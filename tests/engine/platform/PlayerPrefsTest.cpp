@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "LogExpectations.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -30,6 +31,7 @@ class PlayerPrefsTest : public testing::Test {
     Log::SetEcho(false);
     Log::AddListener([this](LogLevel level, const std::string& message, const std::string&) {
       if (level == LogLevel::Warning) warnings_.push_back(message);
+      errors_.Hear(level, message);
     });
   }
 
@@ -37,6 +39,7 @@ class PlayerPrefsTest : public testing::Test {
     PlayerPrefs::Close();
     Log::Reset();
     fs::remove_all(folder_);
+    errors_.Verify();
   }
 
   fs::path File() const { return folder_ / "PlayerPrefs.json"; }
@@ -47,6 +50,7 @@ class PlayerPrefsTest : public testing::Test {
 
   fs::path folder_;
   std::vector<std::string> warnings_;
+  LogExpectations errors_;
 };
 
 TEST_F(PlayerPrefsTest, ValuesAndTheirTypesSurviveCloseAndOpen) {

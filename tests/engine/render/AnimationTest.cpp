@@ -298,7 +298,9 @@ TEST_F(AnimationTest, MalformedClipsLoadNothingAndSayWhy) {
   for (const BadClip& bad : cases) {
     SCOPED_TRACE(bad.json);
     logs.clear();
+    ExpectError(bad.reason);
     EXPECT_EQ(AnimationClip::FromJson(bad.json, "Animations/Bad"), nullptr);
+
     ASSERT_EQ(LoggedAt(engine::LogLevel::Error), 1u);
     EXPECT_TRUE(Logged(bad.reason)) << logs.front().message;
     EXPECT_TRUE(Logged("Animations/Bad"));

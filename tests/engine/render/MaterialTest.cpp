@@ -119,7 +119,11 @@ TEST_F(MaterialTest, MainTextureIsLoadedByItsPath) {
 }
 
 TEST_F(MaterialTest, BadMaterialFilesAreReportedWithSafeResults) {
+  ExpectError("Materials/Broken.json is not a JSON object");
+  ExpectError("unknown shader \"Chrome\"");
+  ExpectError("main texture \"Textures/Missing\" not found");
   assets.Write("Materials/Broken", "{ not json");
+
   EXPECT_EQ(Resources::Load<Material>("Materials/Broken"), nullptr);
   EXPECT_TRUE(Logged("Materials/Broken.json is not a JSON object"));
 
@@ -146,6 +150,7 @@ TEST_F(MaterialTest, PrefabsAuthorMeshesAndSharedMaterials) {
     "children": [{"name": "Twin", "components": [{"type": "MeshFilter", "mesh": "Teapot"},
                   {"type": "MeshRenderer", "material": "Materials/Red"}]}]
   })");
+  ExpectError("Unknown mesh \"Teapot\"");
   GameObject* block = engine::Instantiate(Resources::Load<engine::Prefab>("Game/Block"));
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block->GetComponent<engine::MeshFilter>()->mesh->name(), "Sphere");

@@ -51,6 +51,7 @@ TEST_F(RenderSystemTest, HeadlessFramesDrawNothingAndEmptyTheUiQueue) {
   Step();
   Camera::OnPreRender().Remove(handler);
   EXPECT_TRUE(RenderQueue::uiLists().empty());
+  ExpectError("nothing is drawn without a window");
   EXPECT_FALSE(renderSystem().Screenshot("shot.png"));
   EXPECT_TRUE(Logged("nothing is drawn without a window"));
 }
@@ -83,6 +84,7 @@ TEST_F(RenderSystemTest, AFailingPreRenderHandlerIsLoggedAndTheFrameStillDraws) 
   RecordingDevice* device = AttachDevice();
   GameObject::Create("Camera")->AddComponent<Camera>();
   bool laterHandlerRan = false;
+  ExpectError("projection broke");
   const int failing =
       Camera::OnPreRender().Add([](Camera&) { throw std::runtime_error("projection broke"); });
   const int later = Camera::OnPreRender().Add([&](Camera&) { laterHandlerRan = true; });

@@ -271,7 +271,9 @@ TEST_F(EventSystemTest, QuickSecondTapCountsAsADoubleClick) {
 
 TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndOthersStillRun) {
   GameObject* box = Box("A", {0, 0}, {200, 200});
+  ExpectError("handler failed");
   box->AddComponent<Clickable>()->onClick = [] { throw std::runtime_error("handler failed"); };
+
   int clicks = 0;
   box->AddComponent<Clickable>()->onClick = [&] { ++clicks; };
   Tap({50, 50});

@@ -133,7 +133,9 @@ TEST_F(TextTest, UnloadableFontsAreReportedAndDrawNothing) {
                {"../../etc/passwd" + suffix, "is not a font file name"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    ExpectError(c.logged);
     Text* text = MakeText("Hello", {200, 100});
+
     text->font = Font::Find(c.name);
     Step();
     EXPECT_TRUE(Logged(c.logged));
