@@ -1,7 +1,7 @@
 # Runs a driver script and compares its answers with the expected ones.
 #   -DORO=<oro> -DSCRIPT=<name.jsonl> -DEXPECTED=<name.answers.jsonl> -DWORK=<scratch folder>
 #   [-DARGS=<more options of oro>]
-# A script line "@long-line" stands for a line of 1.2 MiB. With ORO_UPDATE_DRIVER_ANSWERS set
+# The script runs in the scratch folder; a line "@long-line" stands for a line of 1.2 MiB. With ORO_UPDATE_DRIVER_ANSWERS set
 # in the environment the expected file is written instead.
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 file(REMOVE_RECURSE ${WORK})
@@ -13,6 +13,7 @@ file(WRITE ${WORK}/input.jsonl "${script}")
 execute_process(
   COMMAND ${ORO} --driver --data-dir ${WORK}/data ${args}
   INPUT_FILE ${WORK}/input.jsonl
+  WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE answers ERROR_VARIABLE errors RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "oro --driver exited with ${result}\n${answers}\n${errors}")
