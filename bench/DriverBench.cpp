@@ -16,15 +16,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "world/Hero.h"
+#include "world/PlayGround.h"
 
 namespace {
 
 using engine::GameObject;
 
 constexpr int kFramesPerCommand = 3600;
-// An early level without dead zones: an unsteered hero keeps running it, knocked back at
-// every obstacle, for longer than the benchmark takes.
-constexpr int kLevel = 3;
+// Unsteered, the hero runs into level 1's tall slot and is knocked back again and again until
+// the run's time limit, longer than the benchmark takes.
+constexpr int kLevel = 1;
 
 // `frames 3600` on a running level through the driver, without rendering: the game's frames
 // and the command's own cost. The rate counter is frames per second of wall time.
@@ -43,11 +45,14 @@ void BM_DriverFrames(benchmark::State& state) {
   DriverLog log(errors);
   FrameStepper frames(app, nullptr, nullptr);
   Driver driver(frames, log);
-  driver.Answer(R"({"cmd":"frames","n":30})");
+  driver.Answer(R"({"cmd":"frames","n":240})");  // start-up pipeline and level build
   driver.Answer(R"({"cmd":"tap","x":360,"y":640})");
   const std::string command = R"({"cmd":"frames","n":)" + std::to_string(kFramesPerCommand) + "}";
   for (auto _ : state) benchmark::DoNotOptimize(driver.Answer(command));
-  if (run->Over()) state.SkipWithError("the run ended before the benchmark did");
+  const Hero* hero = PlayGround::hero.get();
+  const bool running = hero && (hero->State() == Hero::StateMode::Moving ||
+                                hero->State() == Hero::StateMode::Impulsed);
+  if (!running || run->Over()) state.SkipWithError("the hero was not running to the end");
   state.counters["frames/s"] =
       benchmark::Counter(kFramesPerCommand * state.iterations(), benchmark::Counter::kIsRate);
 }
@@ -84,6 +89,10 @@ void BM_DriverFindByPath(benchmark::State& state) {
   FrameStepper frames(app, nullptr, nullptr);
   Driver driver(frames, log);
   const std::string command = R"({"cmd":"find","path":"Canvas/Panel_9/Row_9/Label"})";
+  if (driver.Answer(command).find(R"("path":"Canvas/Panel_9/Row_9/Label")") == std::string::npos) {
+    state.SkipWithError("find does not answer the label");
+    return;
+  }
   for (auto _ : state) benchmark::DoNotOptimize(driver.Answer(command));
 }
 BENCHMARK(BM_DriverFindByPath)->Unit(benchmark::kMicrosecond);
