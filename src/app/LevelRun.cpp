@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -17,6 +18,8 @@
 #include "world/Followed.h"
 #include "world/PlayGround.h"
 #include "world/PlayerController.h"
+
+REGISTER_COMPONENT(LevelRun);
 
 namespace {
 
@@ -89,6 +92,7 @@ void LevelRun::Prepare() {
     controller_ = engine::GameObject::Create("PlayerController")->AddComponent<PlayerController>();
   }
   if (pilot == Pilot::Fit) policy_ = std::make_unique<FitPolicy>();
+  result.clear();
   runSeconds_ = 0;
   impulses_ = 0;
   combos_ = 0;
@@ -169,8 +173,8 @@ void LevelRun::End() {
   drag_.Release();
   phase_ = Phase::Over;
   if (Hero* hero = PlayGround::hero().get()) finalState_ = hero->State();
-  const std::string line = Report();
-  if (onReport) onReport(line);
+  result = Report();
+  if (onReport) onReport(result);
   if (quitWhenOver) {
     engine::Application::Quit();
   } else {

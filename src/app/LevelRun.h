@@ -28,6 +28,14 @@ class LevelRun : public Brevon::Base {
   std::function<void(const std::string&)> onReport;
   // Quit the application after the first run (driven runs); otherwise a tap replays at once.
   bool quitWhenOver = false;
+  // The result line of the last run; empty until a run has ended.
+  std::string result;
+
+  template <class F>
+  void Fields(F& f) {
+    f("levelNumber", levelNumber);
+    f("result", result);
+  }
 
   // After the player controller, so the size change of this frame's drag applies at once.
   int ExecutionOrder() const override { return Brevon::ExecutionOrder::kLevelRun; }

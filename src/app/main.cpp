@@ -3,10 +3,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <regex>
 #include <string>
 
+#include "app/Driver.h"
+#include "app/DriverLog.h"
+#include "app/FrameStepper.h"
 #include "app/LevelRun.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -20,6 +24,8 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "flow/GameManager.h"
+#include "services/Ad.h"
+#include "services/ScriptedAdProvider.h"
 
 namespace {
 
@@ -33,6 +39,11 @@ struct Options {
   // Level to play straight away, 0 for the normal start.
   int runLevel = 0;
   std::string policy;
+  bool driver = false;
+  bool window = false;
+  // Remote configuration to apply instead of the network's; kept for the services layer,
+  // which reads no remote configuration yet.
+  std::string remoteConfig;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -80,13 +91,15 @@ LevelRun::Pilot PilotOf(const std::string& policy, bool headless) {
   return headless ? LevelRun::Pilot::Fit : LevelRun::Pilot::Player;
 }
 
-// After the boot: plays the chosen level in place of the home screen.
+// After the boot: plays the chosen level in place of the home screen. Under the driver,
+// standard output carries only answers: the result line goes to the log, and a tap replays.
 void StartLevelRun(const Options& options) {
   auto* run = engine::GameObject::Create("LevelRun")->AddComponent<LevelRun>();
   run->levelNumber = options.runLevel;
   run->pilot = PilotOf(options.policy, options.headless);
   run->quitWhenOver = options.headless;
-  run->onReport = [](const std::string& line) {
+  run->onReport = [driver = options.driver](const std::string& line) {
+    if (driver) return engine::Log::Info(line);
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
@@ -152,6 +165,33 @@ int RunWindow(const Options& options) {
                                     : RunScreenshot(*window, app, options);
 }
 
+// JSON commands on standard input, answers on standard output, the log on standard error.
+int RunDriver(const Options& options) {
+  DriverLog log(std::cerr);
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::RenderDevice> renderer;
+  if (options.window) {
+    window = engine::Window::Open(engine::Application::productName, options.size);
+    if (!window) return 1;
+    renderer = engine::GlRenderer::Create();
+    if (!renderer) return 1;
+  }
+  // The app goes before the window: its renderer frees GL objects while the context lives.
+  engine::App app;
+  if (window) {
+    app.GetModule<engine::RenderSystem>()->SetDevice(std::move(renderer));
+    window->PollEvents();
+  }
+  // Before the boot, so that it is the provider the game shows its adverts with.
+  auto ads = std::make_shared<Infrastructure::ScriptedAdProvider>();
+  Infrastructure::Ad::Initialize(ads);
+  if (!engine::Launcher::Boot()) return 1;
+  if (options.runLevel > 0) StartLevelRun(options);
+  FrameStepper frames(app, window.get(), ads.get());
+  Driver(frames, log).Run(std::cin, std::cout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,6 +219,16 @@ int main(int argc, char** argv) {
                  "runs default to fit")
       ->check(CLI::IsMember({"fit", "none"}))
       ->needs("--run-level");
+  cli.add_flag("--driver", options.driver,
+               "Driven by JSON commands on standard input, one answer per line on standard "
+               "output, on the virtual 60 fps clock; headless unless --window")
+      ->excludes("--headless")
+      ->excludes("--screenshot")
+      ->excludes("--frames");
+  cli.add_flag("--window", options.window, "With --driver: run in the window")->needs("--driver");
+  cli.add_option("--remote-config", options.remoteConfig,
+                 "Remote configuration file to use instead of the network's")
+      ->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty()) options.size = *ParseSize(size);
 
@@ -190,7 +240,9 @@ int main(int argc, char** argv) {
       options.dataDir.empty() ? engine::Application::DefaultCachePath() : data / "cache";
   engine::Application::SetFolders(data, cache);
 
-  const int exitCode = options.headless ? RunHeadless(options) : RunWindow(options);
+  const int exitCode = options.driver     ? RunDriver(options)
+                       : options.headless ? RunHeadless(options)
+                                          : RunWindow(options);
   engine::PlayerPrefs::Close();
   return exitCode;
 }

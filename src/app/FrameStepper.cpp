@@ -1,0 +1,15 @@
+#include "app/FrameStepper.h"
+
+#include "engine/core/App.h"
+#include "engine/platform/Window.h"
+#include "services/ScriptedAdProvider.h"
+
+void FrameStepper::Step() {
+  if (window_) {
+    if (drawn_) window_->SwapBuffers();
+    window_->PollEvents();
+  }
+  app_.Frame(kFrameSeconds);
+  drawn_ = window_ != nullptr;
+  if (ads_) ads_->Tick();
+}
