@@ -12,7 +12,7 @@
 #include "flow/Loader.h"
 #include "flow/PlayInfo.h"
 #include "framework/AudioManager.h"
-#include "screens/State_Main.h"
+#include "profile/NextLevel.h"
 #include "ui/UiShowHide.h"
 #include "world/Factory.h"
 #include "world/Followed.h"
@@ -84,7 +84,7 @@ std::string LevelRun::Report() const {
 
 void LevelRun::Prepare() {
   ShowHomeScreen(true);
-  State_Main::ResetLevelModel(levelNumber);
+  Oro::NextLevel::Prepare(levelNumber);
   PlayGround& playground = PlayGround::Instance();
   playground.Load();
   playground.LoadIllusion();

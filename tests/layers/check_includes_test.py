@@ -17,7 +17,7 @@ ALLOWED_TREE = {
     "framework/Base.h": '#pragma once\n#include "engine/core/App.h"\n',
     "world/Road.h": '#pragma once\n#include "framework/Base.h"\n',
     "world/Hero.cpp": '#include "world/Road.h"\n#include "engine/ui/Canvas.h"\n'
-                      '  #  include "services/Ad.h"\n// #include "app/LevelRun.h" is a comment\n',
+                      '  #  include "flow/PlayInfo.h"\n// #include "app/LevelRun.h" is a comment\n',
     "screens/State_Main.h": '#pragma once\n#include "world/Road.h"\n',
     "flow/Rewards.cpp": '#include "ui/UiShowHide.h"\n',
     "flow/Game.cpp": '#include "engine/core/App.h"\n#include "screens/State_Main.h"\n',

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeName.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "flow/GameManager.h"
+#include "profile/OroProfile.h"
+#include "profile/ProfileFixture.h"
+
+// One screen opened from its template on a 720x1280 canvas, with the game profile ready: tap
+// its controls by path through the real input path, advance game time, press back.
+class ScreenTest : public ProfileFixture {
+ protected:
+  void SetUp() override {
+    ProfileFixture::SetUp();
+    Oro::Profile::Initialize();
+    engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Brevon::GameManager>();
+    Brevon::GameManager::SetCanvas(canvas->AddComponent<engine::Canvas>());
+  }
+
+  // Opens T as the current state, or as a popup when its name says so, and runs a frame.
+  template <class T>
+  T* Open() {
+    T* opened = engine::TypeName<T>().starts_with("Popup_")
+                    ? Brevon::GameManager::OpenPopup<T>()
+                    : Brevon::GameManager::OpenState<T>(true);
+    screen = opened;
+    Step();
+    return opened;
+  }
+
+  // The element at `path` below the open screen ("#Panel/Play"; "#" is the screen itself).
+  engine::GameObject* Find(std::string_view path) const {
+    if (!screen) return nullptr;
+    const std::string_view below = path.starts_with('#') ? path.substr(1) : path;
+    if (below.empty()) return screen->gameObject();
+    engine::Transform* found = screen->transform()->Find(std::string(below));
+    return found ? found->gameObject() : nullptr;
+  }
+
+  // Presses and releases at the centre of the element at `path`; true when the press reached
+  // it (a covered, hidden or missing element is not reached).
+  bool Tap(std::string_view path) {
+    engine::GameObject* target = Find(path);
+    if (!target) return false;
+    const auto corners = static_cast<engine::RectTransform*>(target->transform())->GetWorldCorners();
+    const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    engine::Input::PointerPress(centre);
+    Step();
+    const auto& pointer = app->GetModule<engine::EventSystem>()->pointer();
+    engine::GameObject* pressed = pointer.pointerPress ? pointer.pointerPress.get()
+                                                       : pointer.rawPointerPress.get();
+    engine::Input::PointerRelease(centre);
+    Step();
+    return pressed && pressed->transform()->IsChildOf(target->transform());
+  }
+
+  void Seconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }
+
+  // The back key, as a phone's back button sends it.
+  void Back() {
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    Step();
+    engine::Input::ReleaseKey(engine::KeyCode::Escape);
+    Step();
+  }
+
+  Brevon::GameState* screen = nullptr;
+};
