@@ -21,11 +21,5 @@ class ConfigFixture : public EngineTest {
     EngineTest::TearDown();
   }
 
-  // Forgets the loaded configurations; the next access loads assets and stored copies again.
-  static void Restart() {
-    Oro::Config::Unload();
-    Infrastructure::Config::Unload();
-  }
-
   TempFolder data;
 };

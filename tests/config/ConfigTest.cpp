@@ -43,7 +43,7 @@ TEST_F(ConfigTest, SavedDynamicPartWinsOverTheAssetAfterARestart) {
   Oro::Config::Gameplay().moveSpeed = 42;
   Oro::Config::Save();
   Oro::Config::Gameplay().moveSpeed = 7;
-  Restart();
+  RestartApp();
   EXPECT_EQ(Oro::Config::Gameplay().moveSpeed, 42);
   EXPECT_EQ(Oro::Config::StorageKey(), "Config1");
   EXPECT_EQ(Infrastructure::Config::StorageKey(), "InfrastructureConfig1");
@@ -60,14 +60,14 @@ TEST_F(ConfigTest, SaveFromTextReplacesTheWholeModelOrNothing) {
   Oro::Config::Save("{}");
   EXPECT_EQ(Oro::Config::ProfilePreset().foodId, 0);
   EXPECT_EQ(Oro::Config::Gameplay().moveSpeed, 9.0f);
-  Restart();
+  RestartApp();
   EXPECT_EQ(Oro::Config::ProfilePreset().foodId, 0);
 }
 
 TEST_F(ConfigTest, StoredAdPlacesReplaceTheAssetsWholesale) {
   Infrastructure::Config::Save(R"({"adPlaces": {"adplaces": 3, "banner": {"type": 2,
       "name": "banner", "reward": 9, "active": [0, 1]}}})");
-  Restart();
+  RestartApp();
   const auto& places = Infrastructure::Config::AdPlaces();
   EXPECT_EQ(places.adplaces, 3);
   EXPECT_EQ(places.banner.reward, 9);

@@ -256,7 +256,7 @@ TEST_P(AdRemoteConfigTest, RemotePlacesAreAppliedAtLoadCompletionAndSaved) {
   EXPECT_EQ(analytics->Calls("get ad_").size(), row.integersRead ? 3u : 0u);
   EXPECT_EQ(before.Index, row.replaced ? 0 : 3);
 
-  Restart();  // the saved dynamic model, as the next launch reads it
+  RestartApp();  // the saved dynamic model, as the next launch reads it
   const auto& places = Infrastructure::Config::AdPlaces();
   EXPECT_EQ(places.bannerMinLevel, row.bannerMinLevel);
   EXPECT_EQ(places.rewardedMinLevel, row.rewardedMinLevel);
