@@ -1,11 +1,6 @@
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <string_view>
-
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -16,16 +11,9 @@ inline constexpr bool kFailedCheckAborts = false;
 inline constexpr bool kFailedCheckAborts = true;
 #endif
 
-// Reports a programmer error found by ENGINE_CHECK at `file`:`line`.
-inline void CheckFailed(std::string_view message, const char* file, int line) {
-  const std::string text = std::string(message) + " (" + file + ":" + std::to_string(line) + ")";
-  if constexpr (kFailedCheckAborts) {
-    std::fprintf(stderr, "Check failed: %s\n", text.c_str());
-    std::abort();
-  } else {
-    Log::Error("Check failed: " + text);
-  }
-}
+// Reports a programmer error found by ENGINE_CHECK at `file`:`line`; out of line and cold, so
+// that checks cost their callers only the test.
+[[gnu::cold, gnu::noinline]] void CheckFailed(std::string_view message, const char* file, int line);
 
 }  // namespace engine
 

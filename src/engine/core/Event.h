@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Object.h"
@@ -26,19 +26,19 @@ class Event {
   }
   void Remove(int id) {
     for (auto& entry : entries_) {
-      if (entry.id == id) entry.removed = true;
+      if (entry->id == id) entry->removed = true;
     }
     Compact();
   }
   void Clear() {
-    for (auto& entry : entries_) entry.removed = true;
+    for (auto& entry : entries_) entry->removed = true;
     Compact();
   }
   bool empty() const { return size() == 0; }
   // The handlers that would be called now.
   size_t size() const {
     size_t live = 0;
-    for (const auto& entry : entries_) live += Callable(entry) ? 1 : 0;
+    for (const auto& entry : entries_) live += Callable(*entry) ? 1 : 0;
     return live;
   }
 
@@ -76,7 +76,8 @@ class Event {
   };
 
   int Insert(std::weak_ptr<const Object> owner, bool owned, Handler handler) {
-    entries_.push_back({nextId_, owned, std::move(owner), std::move(handler)});
+    entries_.push_back(
+        std::make_unique<Entry>(Entry{nextId_, owned, std::move(owner), std::move(handler)}));
     return nextId_++;
   }
 
@@ -87,14 +88,14 @@ class Event {
     return owner && !owner->destroyed();
   }
 
-  // Entries stay where they are while handlers run (a deque keeps them in place as others
-  // are added), so the handler being called is never moved or destroyed under itself.
+  // Each entry lives on its own, so the handler being called is never moved by a handler
+  // added meanwhile, nor destroyed by one removed: removal only marks it until the run ends.
   template <class Call>
   void Run(const Call& call) {
     Running running(*this);
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-      Entry& entry = entries_[i];
+      Entry& entry = *entries_[i];
       if (!Callable(entry)) {
         entry.removed = true;
         continue;
@@ -105,10 +106,10 @@ class Event {
 
   void Compact() {
     if (running_ > 0) return;
-    std::erase_if(entries_, [](const Entry& entry) { return !Callable(entry); });
+    std::erase_if(entries_, [](const auto& entry) { return !Callable(*entry); });
   }
 
-  std::deque<Entry> entries_;
+  std::vector<std::unique_ptr<Entry>> entries_;
   int nextId_ = 1;
   int running_ = 0;
 };

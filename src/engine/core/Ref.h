@@ -1,13 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Check.h"
 #include "engine/core/Object.h"
-#include "engine/core/TypeName.h"
 
 namespace engine {
+
+// "Ref<Type> dereferenced while empty or destroyed"; out of line, as only a failure needs it.
+[[gnu::cold, gnu::noinline]] std::string DeadRefMessage(const std::type_info& type);
 
 // Weak handle to an object or component: reads as null once its target is destroyed.
 template <class T>
@@ -48,7 +52,7 @@ class Ref {
  private:
   T* Checked() const {
     T* target = get();
-    ENGINE_CHECK(target, "Ref<" + TypeName<T>() + "> dereferenced while empty or destroyed");
+    ENGINE_CHECK(target, DeadRefMessage(typeid(T)));
     return target;
   }
 
