@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/InstalledAssets.h"
 #include "engine/platform/Launcher.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Window.h"
@@ -231,6 +232,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty()) options.size = *ParseSize(size);
+  engine::InstalledAssets::Use();
 
   if (options.seed) engine::Random::InitState(*options.seed);
   const std::filesystem::path data = options.dataDir.empty()
