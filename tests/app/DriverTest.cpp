@@ -138,8 +138,8 @@ TEST_F(DriverTest, SetWritesAFieldThatGetAndWaitRead) {
 }
 
 TEST_F(DriverTest, ACommandNestedTooDeepIsAnErrorAndTheGameGoesOn) {
-  const std::string deep = R"({"cmd":"frames","n":)" + std::string(100000, '[') +
-                           std::string(100000, ']') + "}";
+  const std::string deep =
+      R"({"cmd":"frames","n":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
   EXPECT_EQ(Ask(deep)["error"], "not JSON: nested too deep");
   EXPECT_EQ(Ask(R"({"cmd":"frames","n":1})")["ok"], true);
 }
