@@ -5,6 +5,7 @@
 #include "app/DriverArguments.h"
 #include "app/DriverError.h"
 #include "app/LineReader.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
@@ -36,6 +37,7 @@ std::string Driver::Answer(std::string_view line) {
 
 nlohmann::ordered_json Driver::Execute(std::string_view line) {
   if (finished()) return Failure("the session has ended");
+  if (!engine::JsonDepth::Within(line)) return Failure("not JSON: nested too deep");
   nlohmann::ordered_json command;
   try {
     command = nlohmann::ordered_json::parse(line);

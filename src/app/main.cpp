@@ -12,12 +12,14 @@
 #include "app/DriverLog.h"
 #include "app/FrameStepper.h"
 #include "app/LevelRun.h"
+#include "app/StartChecks.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/InstalledAssets.h"
 #include "engine/platform/Launcher.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Window.h"
@@ -26,6 +28,7 @@
 #include "flow/GameManager.h"
 #include "services/Ad.h"
 #include "services/ScriptedAdProvider.h"
+#include "world/Factory.h"
 
 namespace {
 
@@ -47,6 +50,8 @@ struct Options {
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kMaxFrames = 100000000;
+constexpr int kMaxLevel = 9999;
 constexpr int kMaxWindowSide = 8192;
 // While minimised the loop idles at this rate.
 constexpr int kPausedFramesPerSecond = 10;
@@ -76,6 +81,12 @@ std::optional<glm::ivec2> ParseSize(const std::string& text) {
   return size;
 }
 
+// One line on standard error and the exit code of a refused start.
+int Refuse(const std::string& reason) {
+  std::fprintf(stderr, "oro: %s\n", reason.c_str());
+  return 2;
+}
+
 int Finish(int exitCode) {
   engine::Application::SendQuit();
   std::printf("%s\n", DescribeScreens().c_str());
@@ -93,7 +104,7 @@ LevelRun::Pilot PilotOf(const std::string& policy, bool headless) {
 
 // After the boot: plays the chosen level in place of the home screen. Under the driver,
 // standard output carries only answers: the result line goes to the log, and a tap replays.
-void StartLevelRun(const Options& options) {
+engine::Ref<LevelRun> StartLevelRun(const Options& options) {
   auto* run = engine::GameObject::Create("LevelRun")->AddComponent<LevelRun>();
   run->levelNumber = options.runLevel;
   run->pilot = PilotOf(options.policy, options.headless);
@@ -103,22 +114,36 @@ void StartLevelRun(const Options& options) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
+  return engine::Ref<LevelRun>(run);
+}
+
+// Levels past the last are refused once the level catalogue is known.
+std::optional<std::string> LevelProblem(const Options& options) {
+  const int last = Oro::Factory::Levels::Count();
+  if (options.runLevel <= last) return std::nullopt;
+  return fmt::format("--run-level {}: there is no such level; the levels are 1 to {}",
+                     options.runLevel, last);
 }
 
 int RunHeadless(const Options& options) {
   engine::App app;
   if (!engine::Launcher::Boot()) return 1;
   int frames = options.frames;
+  engine::Ref<LevelRun> run;
   if (options.runLevel > 0) {
-    StartLevelRun(options);
+    if (auto problem = LevelProblem(options)) return Refuse(*problem);
+    run = StartLevelRun(options);
     if (frames <= 0) frames = kLevelRunFrames;
   }
   for (int frame = 0; frame < frames && !app.quitRequested(); ++frame) {
     app.Frame(kFrameSeconds);
   }
-  if (options.runLevel <= 0) return Finish(0);
-  engine::Application::SendQuit();
-  return 0;
+  // A level run that ended said so in its result line; every other run describes the screens.
+  if (run && !run->result.empty()) {
+    engine::Application::SendQuit();
+    return 0;
+  }
+  return Finish(0);
 }
 
 // Frames on a fixed clock, then the last one saved before it is shown.
@@ -160,7 +185,10 @@ int RunWindow(const Options& options) {
   app.GetModule<engine::RenderSystem>()->SetDevice(std::move(renderer));
   window->PollEvents();
   if (!engine::Launcher::Boot()) return 1;
-  if (options.runLevel > 0) StartLevelRun(options);
+  if (options.runLevel > 0) {
+    if (auto problem = LevelProblem(options)) return Refuse(*problem);
+    StartLevelRun(options);
+  }
   return options.screenshot.empty() ? RunInteractive(*window, app, options)
                                     : RunScreenshot(*window, app, options);
 }
@@ -186,7 +214,10 @@ int RunDriver(const Options& options) {
   auto ads = std::make_shared<Infrastructure::ScriptedAdProvider>();
   Infrastructure::Ad::Initialize(ads);
   if (!engine::Launcher::Boot()) return 1;
-  if (options.runLevel > 0) StartLevelRun(options);
+  if (options.runLevel > 0) {
+    if (auto problem = LevelProblem(options)) return Refuse(*problem);
+    StartLevelRun(options);
+  }
   FrameStepper frames(app, window.get(), ads.get());
   Driver(frames, log).Run(std::cin, std::cout);
   return 0;
@@ -200,7 +231,7 @@ int main(int argc, char** argv) {
   std::string size;
   cli.add_flag("--headless", options.headless, "No window or sound; a virtual clock at 60 fps");
   cli.add_option("--frames", options.frames, "Frames to run before exiting")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0, kMaxFrames));
   cli.add_option("--data-dir", options.dataDir, "Folder for saved data");
   cli.add_option("--seed", options.seed, "Seed of the random source, for repeatable runs");
   cli.add_option("--screenshot", options.screenshot,
@@ -213,7 +244,7 @@ int main(int argc, char** argv) {
   cli.add_option(
          "--run-level", options.runLevel,
          "Play this level at once, without menus; a tap starts it, dragging shapes the hero")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Range(1, kMaxLevel));
   cli.add_option("--policy", options.policy,
                  "Who shapes the hero in --run-level: fit (box casts ahead) or none; headless "
                  "runs default to fit")
@@ -231,6 +262,10 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty()) options.size = *ParseSize(size);
+  engine::InstalledAssets::Use();
+  if (options.headless && !options.runLevel && cli.count("--frames") == 0) {
+    return Refuse("--headless needs --frames N (or --run-level N)");
+  }
 
   if (options.seed) engine::Random::InitState(*options.seed);
   const std::filesystem::path data = options.dataDir.empty()
@@ -238,6 +273,10 @@ int main(int argc, char** argv) {
                                          : std::filesystem::path(options.dataDir);
   const std::filesystem::path cache =
       options.dataDir.empty() ? engine::Application::DefaultCachePath() : data / "cache";
+  if (auto problem = StartChecks::DataFolderProblem(data)) return Refuse(*problem);
+  if (!options.driver && !options.headless && options.screenshot.empty()) {
+    if (auto problem = StartChecks::DisplayProblem()) return Refuse(*problem);
+  }
   engine::Application::SetFolders(data, cache);
 
   const int exitCode = options.driver     ? RunDriver(options)

@@ -28,39 +28,38 @@ void GameManager::LateUpdate() {
 }
 
 GameState* GameManager::OpenState(const ScreenType& type, bool resetStack) {
-  auto prefab = engine::Resources::Load<engine::Prefab>(state().statesPath + type.name);
-  if (!prefab) {
-    engine::Log::Error("GameManager could not find " + type.name);
-    return nullptr;
-  }
+  GameState* screen = CreateState(type, "GameManager could not find ");
+  if (!screen) return nullptr;
   if (GameState* current = CurrentState()) Close(current);
-  state().currentState = nullptr;
   if (resetStack) state().typeStack.clear();
   if (state().typeStack.empty() || !(state().typeStack.front() == type)) {
     state().typeStack.insert(state().typeStack.begin(), type);
   }
-  GameState* state = CreateScreen(*prefab, type.name);
-  if (state) MakeCurrent(state);
-  return state;
+  MakeCurrent(screen);
+  return screen;
 }
 
 GameState* GameManager::CloseCurrentState() {
   if (state().typeStack.size() <= 1) return CurrentState();
+  GameState* previous = CreateState(state().typeStack[1], "GameManager could not find ");
+  if (!previous) return CurrentState();
   state().typeStack.erase(state().typeStack.begin());
   if (GameState* current = CurrentState()) Close(current);
-  state().currentState = nullptr;
-  const ScreenType& previous = state().typeStack.front();
-  auto prefab = engine::Resources::Load<engine::Prefab>(state().statesPath + previous.name);
-  if (!prefab) {
-    engine::Log::Error("GameManager could not find " + previous.name);
-    return nullptr;
-  }
-  if (GameState* state = CreateScreen(*prefab, previous.name)) MakeCurrent(state);
-  return CurrentState();
+  MakeCurrent(previous);
+  return previous;
 }
 
-GameState* GameManager::OpenPopup(const engine::Prefab& prefab, const std::string& typeName) {
-  GameState* popup = CreateScreen(prefab, typeName);
+GameState* GameManager::CreateState(const ScreenType& type, const std::string& missingMessage) {
+  auto prefab = engine::Resources::Load<engine::Prefab>(state().statesPath + type.name);
+  if (!prefab) {
+    engine::Log::Error(missingMessage + type.name);
+    return nullptr;
+  }
+  return CreateScreen(*prefab, type);
+}
+
+GameState* GameManager::OpenPopup(const engine::Prefab& prefab, const ScreenType& type) {
+  GameState* popup = CreateScreen(prefab, type);
   if (!popup) return nullptr;
   state().stateStack.insert(state().stateStack.begin(), popup);
   engine::Resources::UnloadUnusedAssets();
@@ -69,12 +68,12 @@ GameState* GameManager::OpenPopup(const engine::Prefab& prefab, const std::strin
   return popup;
 }
 
-GameState* GameManager::CreateScreen(const engine::Prefab& prefab, const std::string& typeName) {
+GameState* GameManager::CreateScreen(const engine::Prefab& prefab, const ScreenType& type) {
   engine::GameObject* object = engine::PrefabInstantiator::Instantiate(prefab);
   if (!object) return nullptr;
   GameState* screen = object->GetComponent<GameState>();
-  if (!screen || engine::TypeNameOf(*screen) != typeName) {
-    engine::Log::Error("The template " + prefab.path() + " carries no " + typeName +
+  if (!screen || !type.isCarriedBy(*screen)) {
+    engine::Log::Error("The template " + prefab.path() + " carries no " + type.name +
                        " at its root");
     engine::DestroyImmediate(object);
     return nullptr;

@@ -27,9 +27,12 @@ class GameManager : public Base {
   struct ScreenType {
     std::type_index type;
     std::string name;
+    // Whether a template's screen is of this type or a subclass of it.
+    bool (*isCarriedBy)(const GameState& screen);
     template <class T>
     static ScreenType Of() {
-      return {typeid(T), engine::TypeName<T>()};
+      return {typeid(T), engine::TypeName<T>(),
+              [](const GameState& screen) { return dynamic_cast<const T*>(&screen) != nullptr; }};
     }
     bool operator==(const ScreenType& other) const { return type == other.type; }
   };
@@ -60,7 +63,7 @@ class GameManager : public Base {
   template <class T>
   static T* OpenPopup(const std::shared_ptr<engine::Prefab>& prefab) {
     if (!prefab) return nullptr;
-    return dynamic_cast<T*>(OpenPopup(*prefab, engine::TypeName<T>()));
+    return dynamic_cast<T*>(OpenPopup(*prefab, ScreenType::Of<T>()));
   }
   // Closes that popup if it is open, at any depth.
   static bool ClosePopup(GameState* popup);
@@ -87,9 +90,11 @@ class GameManager : public Base {
 
  private:
   static GameState* OpenState(const ScreenType& type, bool resetStack);
-  static GameState* OpenPopup(const engine::Prefab& prefab, const std::string& typeName);
-  // Builds a screen from its template; null (and logged) when the root has no screen.
-  static GameState* CreateScreen(const engine::Prefab& prefab, const std::string& typeName);
+  static GameState* OpenPopup(const engine::Prefab& prefab, const ScreenType& type);
+  // Builds a state from its template; null (and logged) when there is none or it is refused.
+  static GameState* CreateState(const ScreenType& type, const std::string& missingMessage);
+  // Builds a screen from its template; null (and logged) when the root has no screen of type.
+  static GameState* CreateScreen(const engine::Prefab& prefab, const ScreenType& type);
   static void MakeCurrent(GameState* state);
   static void Close(GameState* screen);
   static void AttachState(GameState* screen);

@@ -101,7 +101,12 @@ engine::Task<> Loader::Download(size_t index) {
     ApplyDownload(index, text);
   };
   if (state().downloader) {
-    state().downloader->DownloadText(url, onCompleted, 0, 1);
+    try {
+      state().downloader->DownloadText(url, onCompleted, 0, 1);
+    } catch (...) {
+      engine::Log::Exception(std::current_exception());
+      onCompleted(std::nullopt);
+    }
   } else {
     engine::Log::Warning("Loader: no HTTP client installed; cannot download " + url);
     onCompleted(std::nullopt);

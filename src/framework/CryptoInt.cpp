@@ -33,9 +33,17 @@ CryptoInt::CryptoInt(int number) : k(DrawKey()), c(number) {
 }
 
 int CryptoInt::Value() const {
-  const auto number = static_cast<std::int32_t>(
-      Unscramble(static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(k)));
-  return number == c ? number : 0;
+  return IsIntact() ? c : 0;
+}
+
+bool CryptoInt::IsIntact() const {
+  return static_cast<std::int32_t>(
+             Unscramble(static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(k))) == c;
+}
+
+CryptoInt& CryptoInt::operator++() {
+  const int number = Value();
+  return *this = CryptoInt(number == std::numeric_limits<int>::max() ? number : number + 1);
 }
 
 }  // namespace Brevon

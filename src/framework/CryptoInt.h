@@ -18,7 +18,10 @@ struct CryptoInt {
   int Value() const;
   operator int() const { return Value(); }  // NOLINT
   std::string ToString() const { return std::to_string(Value()); }
-  CryptoInt& operator++() { return *this = CryptoInt(Value() + 1); }
+  // One more, staying at the largest int.
+  CryptoInt& operator++();
+  // Whether the scrambled value agrees with its check copy.
+  bool IsIntact() const;
 
   template <class F>
   void Fields(F& f) {

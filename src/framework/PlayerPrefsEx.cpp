@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/KeptCopy.h"
 #include "framework/Core.h"
 
 namespace Brevon {
@@ -61,55 +63,76 @@ std::string PlayerPrefsEx::EncryptName(std::string_view value) {
   return name;
 }
 
-void PlayerPrefsEx::SetObject(std::string_view key, const ISerializable& value) {
-  SaveJson(key, value.ToJsonObject());
+bool PlayerPrefsEx::SetObject(std::string_view key, const ISerializable& value) {
+  return SaveJson(key, value.ToJsonObject());
 }
 
-bool PlayerPrefsEx::GetObject(std::string_view key, ISerializable& value) {
-  const auto json = LoadJson(key);
-  if (!json) return false;
-  value.FromJsonObject(*json);
-  return true;
+PlayerPrefsEx::Stored PlayerPrefsEx::ReadObject(std::string_view key, ISerializable& value) {
+  Stored found = Stored::Absent;
+  const auto json = LoadJson(key, found);
+  if (json) value.FromJsonObject(*json);
+  return found;
 }
 
-void PlayerPrefsEx::SaveJson(std::string_view key, const nlohmann::ordered_json& json) {
+bool PlayerPrefsEx::SaveJson(std::string_view key, const nlohmann::ordered_json& json) {
   const std::string text =
       json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  SaveData(FileName(key), Core::Encrypt(Bytes(text)));
+  return SaveData(FileName(key), Core::Encrypt(Bytes(text)));
 }
 
-std::optional<nlohmann::ordered_json> PlayerPrefsEx::LoadJson(std::string_view key) {
-  const auto bytes = LoadData(FileName(key));
+std::optional<nlohmann::ordered_json> PlayerPrefsEx::LoadJson(std::string_view key, Stored& found) {
+  const auto bytes = ReadData(FileName(key), found);
   if (!bytes || bytes->empty()) return std::nullopt;
   const auto plain = Core::Decrypt(*bytes);
-  auto json = nlohmann::ordered_json::parse(plain.begin(), plain.end(), nullptr, false);
+  const std::string_view text(reinterpret_cast<const char*>(plain.data()), plain.size());
+  auto json = engine::JsonDepth::Within(text) ? nlohmann::ordered_json::parse(text, nullptr, false)
+                                              : nlohmann::ordered_json();
   if (!json.is_object()) {
-    engine::Log::Error("Stored data " + FileName(key) + " does not decode; using the default");
+    found = Stored::Undecodable;
+    KeepUndecodable(key);
     return std::nullopt;
   }
+  found = Stored::Decoded;
   return json;
 }
 
-void PlayerPrefsEx::SaveData(const std::string& path, const std::vector<std::uint8_t>& data) {
+void PlayerPrefsEx::KeepUndecodable(std::string_view key) {
+  std::error_code error;
+  const auto kept = engine::KeptCopy::MoveAside(DataPath(FileName(key)), kUndecodableSuffix, error);
+  if (error) {
+    engine::Log::Error("Stored data " + FileName(key) +
+                       " does not decode and cannot be kept aside (" + error.message() +
+                       "); using the default");
+    return;
+  }
+  engine::Log::Error("Stored data " + FileName(key) + " does not decode; kept it as " +
+                     kept.filename().string() + "; using the default");
+}
+
+bool PlayerPrefsEx::SaveData(const std::string& path, const std::vector<std::uint8_t>& data) {
   const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
   errno = 0;
-  if (!engine::AtomicFile::Write(DataPath(path), bytes)) {
-    engine::Log::Error(std::string("Can't save the file: ") + DataPath(path).string() + ": " +
-                       std::strerror(errno ? errno : EIO));
-  }
+  if (engine::AtomicFile::Write(DataPath(path), bytes)) return true;
+  engine::Log::Error(std::string("Can't save the file: ") + DataPath(path).string() + ": " +
+                     std::strerror(errno ? errno : EIO));
+  return false;
 }
 
 std::optional<std::vector<std::uint8_t>> PlayerPrefsEx::LoadData(const std::string& path) {
+  Stored found = Stored::Absent;
+  return ReadData(path, found);
+}
+
+std::optional<std::vector<std::uint8_t>> PlayerPrefsEx::ReadData(const std::string& path,
+                                                                 Stored& found) {
   const auto file = DataPath(path);
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) return std::nullopt;
-  errno = 0;
-  const auto content = engine::AtomicFile::Read(file);
-  if (!content) {
-    engine::Log::Error(std::string("Can't read file: ") + file.string() + ": " +
-                       std::strerror(errno ? errno : EIO));
-    return std::nullopt;
+  const auto content = engine::AtomicFile::Read(file, error);
+  if (error) {
+    found = Stored::Unreadable;
+    engine::Log::Error(std::string("Can't read file: ") + file.string() + ": " + error.message());
   }
+  if (!content) return std::nullopt;
   return Bytes(*content);
 }
 

@@ -37,24 +37,36 @@ class PlayerPrefsEx {
   // EncryptString with '+' -> 's', '/' -> 'g', '=' -> 'n', so it is a valid file name.
   static std::string EncryptName(std::string_view value);
 
-  // The run-time type form: the record's own JSON object.
-  static void SetObject(std::string_view key, const ISerializable& value);
+  // What reading a stored record found.
+  enum class Stored { Absent, Decoded, Unreadable, Undecodable };
+  // Appended to the file name of a record that does not decode, kept beside it (numbered
+  // .2, .3, ... when earlier copies are kept).
+  static constexpr const char* kUndecodableSuffix = ".undecodable";
+
+  // The run-time type form: the record's own JSON object; false (logged) when not saved.
+  static bool SetObject(std::string_view key, const ISerializable& value);
   // Fills value from the stored record; false (value untouched) when there is none or it does
   // not decode.
-  static bool GetObject(std::string_view key, ISerializable& value);
+  static bool GetObject(std::string_view key, ISerializable& value) {
+    return ReadObject(key, value) == Stored::Decoded;
+  }
+  // As GetObject, telling what was found; an undecodable file is kept aside, an unreadable one
+  // stays where it is (both logged).
+  static Stored ReadObject(std::string_view key, ISerializable& value);
 
   // The generic form, for any field type, wrapped as {"obj": value}.
   template <class T>
-  requires(!std::is_base_of_v<ISerializable, T>) static void SetObject(std::string_view key,
+  requires(!std::is_base_of_v<ISerializable, T>) static bool SetObject(std::string_view key,
                                                                        const T& value) {
     nlohmann::ordered_json json;
     engine::FieldCodec<ObjectData<T>>::Write(json, ObjectData<T>{value});
-    SaveJson(key, json);
+    return SaveJson(key, json);
   }
   template <class T>
   requires(!std::is_base_of_v<ISerializable, T>) static T
       GetObject(std::string_view key, const T& defaultValue) {
-    const auto json = LoadJson(key);
+    Stored found = Stored::Absent;
+    const auto json = LoadJson(key, found);
     if (!json) return defaultValue;
     ObjectData<T> data;
     engine::FieldReadContext context;
@@ -63,7 +75,7 @@ class PlayerPrefsEx {
   }
 
   // Raw bytes at a path relative to the persistent data folder.
-  static void SaveData(const std::string& path, const std::vector<std::uint8_t>& data);
+  static bool SaveData(const std::string& path, const std::vector<std::uint8_t>& data);
   static std::optional<std::vector<std::uint8_t>> LoadData(const std::string& path);
   // Deletes everything in the persistent data folder and the temporary cache folder.
   static void ClearData();
@@ -71,9 +83,12 @@ class PlayerPrefsEx {
   static std::string FileName(std::string_view key) { return EncryptName(key) + ".brevon"; }
 
  private:
-  static void SaveJson(std::string_view key, const nlohmann::ordered_json& json);
-  // The stored JSON object of key; nullopt when absent, empty or undecodable (logged).
-  static std::optional<nlohmann::ordered_json> LoadJson(std::string_view key);
+  static bool SaveJson(std::string_view key, const nlohmann::ordered_json& json);
+  // The stored JSON object of key; nullopt when absent, empty, unreadable or undecodable
+  // (logged), with found telling which.
+  static std::optional<nlohmann::ordered_json> LoadJson(std::string_view key, Stored& found);
+  static std::optional<std::vector<std::uint8_t>> ReadData(const std::string& path, Stored& found);
+  static void KeepUndecodable(std::string_view key);
 };
 
 }  // namespace Brevon

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/App.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Startup.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -47,22 +48,6 @@ std::string Format(Number number) {
   return std::string(text.data(), result.ptr);
 }
 
-std::filesystem::path StoredFile() {
-  return engine::Application::persistentDataPath() /
-         Brevon::PlayerPrefsEx::FileName(Profile::kStoreKey);
-}
-
-// The first free name beside the stored file: NAME.undecodable, NAME.undecodable.2, ...
-std::filesystem::path KeptFileName() {
-  const std::string base = StoredFile().string() + Profile::kUndecodableSuffix;
-  std::filesystem::path kept = base;
-  std::error_code error;
-  for (int copy = 2; std::filesystem::exists(kept, error); ++copy) {
-    kept = base + "." + std::to_string(copy);
-  }
-  return kept;
-}
-
 }  // namespace
 
 Profile::State& Profile::state() {
@@ -100,7 +85,7 @@ engine::Task<> Profile::SignIn() {
 engine::Task<> Profile::LoadSession() {
   LogInfo("Loading player profile");
   co_await Load();
-  data().sessions = data().sessions + 1;
+  ++data().sessions;
   LogInfo("Loaded player profile. session: " + data().sessions.ToString());
   CreateLifecycleObject();
 }
@@ -132,39 +117,53 @@ engine::Task<> Profile::Load() {
 }
 
 void Profile::LoadLocal() {
+  using Stored = Brevon::PlayerPrefsEx::Stored;
   auto record = state().dataType.create();
-  if (Brevon::PlayerPrefsEx::GetObject(kStoreKey, *record)) {
-    state().data = std::move(record);
-    return;
+  switch (Brevon::PlayerPrefsEx::ReadObject(kStoreKey, *record)) {
+    case Stored::Decoded:
+      state().data = std::move(record);
+      // A reset profile is stored with no session counted.
+      state().storedProfile = !(data().sessions.IsIntact() && data().sessions == 0);
+      LogBrokenCounters();
+      break;
+    case Stored::Unreadable:
+      state().storedProfile = true;
+      state().storedFileUnreadable = true;
+      engine::Log::Error(std::string(kLogName) +
+                         "The stored profile cannot be read; playing on the defaults without "
+                         "saving over it");
+      break;
+    case Stored::Undecodable:
+      engine::Log::Error(std::string(kLogName) +
+                         "The stored profile does not decode; starting with the defaults");
+      break;
+    case Stored::Absent:
+      break;
   }
-  std::error_code error;
-  const auto size = std::filesystem::file_size(StoredFile(), error);
-  if (!error && size > 0) KeepUndecodableFile();
 }
 
-void Profile::KeepUndecodableFile() {
-  const auto kept = KeptFileName();
-  std::error_code error;
-  std::filesystem::rename(StoredFile(), kept, error);
-  if (error) {
-    engine::Log::Error(std::string(kLogName) + "The stored profile does not decode and cannot " +
-                       "be kept aside: " + error.message());
-    return;
+void Profile::LogBrokenCounters() {
+  for (const std::string& name : data().BrokenCounters()) {
+    engine::Log::Error(std::string(kLogName) + "The stored counter " + name +
+                       " fails its check and reads 0");
   }
-  engine::Log::Error(std::string(kLogName) + "The stored profile does not decode; kept it as " +
-                     kept.filename().string() + " and starting with the defaults");
 }
 
 void Profile::Merge(const std::optional<std::string>& json) {
   if (json && !json->empty()) {
     auto record = Decode(*json);
-    if (record && record->sessions >= data().sessions) state().data = std::move(record);
+    if (record && record->sessions >= data().sessions) {
+      state().data = std::move(record);
+      state().storedProfile = true;
+    }
   }
   LogInfo("Loaded profile from nimbra");
 }
 
 std::unique_ptr<Profile::Database> Profile::Decode(const std::string& json) {
-  const auto object = nlohmann::ordered_json::parse(json, nullptr, false);
+  const auto object = engine::JsonDepth::Within(json)
+                          ? nlohmann::ordered_json::parse(json, nullptr, false)
+                          : nlohmann::ordered_json();
   if (!object.is_object()) {
     engine::Log::Error(std::string(kLogName) + "The cloud profile does not decode; ignored");
     return nullptr;
@@ -183,7 +182,12 @@ void Profile::CreateLifecycleObject() {
 
 void Profile::Save() {
   LogInfo("Saving player profile...");
-  Brevon::PlayerPrefsEx::SetObject(kStoreKey, data());
+  if (state().storedFileUnreadable) {
+    engine::Log::Error(std::string(kLogName) +
+                       "Not saving over the stored profile that could not be read");
+    return;
+  }
+  const bool saved = Brevon::PlayerPrefsEx::SetObject(kStoreKey, data());
   if (const auto serializer = state().serializer) {
     const std::string json = data().ToJsonObject().dump(
         -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -195,7 +199,11 @@ void Profile::Save() {
       engine::Log::Exception(std::current_exception());
     }
   }
-  LogInfo("Saved player profile");
+  if (saved) {
+    LogInfo("Saved player profile");
+  } else {
+    engine::Log::Error(std::string(kLogName) + "Could not save the player profile");
+  }
 }
 
 void Profile::Reset() {

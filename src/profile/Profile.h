@@ -41,13 +41,12 @@ class Profile {
   static constexpr int kLoadPriority = 50;
   static constexpr int kFirstSessionPriority = 100;
   static constexpr double kCloudWaitSeconds = 60.0;
-  // Appended to the file name of a stored record that does not decode, kept beside it.
-  static constexpr const char* kUndecodableSuffix = ".undecodable";
 
   // The live record; replaced by loads, merges, SetDataType and Reset, so fetch it anew.
   static Database& data() { return *state().data; }
 
-  static bool IsFirstSession() { return data().sessions == 1; }
+  // The first session of a player with no stored profile.
+  static bool IsFirstSession() { return data().sessions == 1 && !state().storedProfile; }
   static int Gems() { return data().gems; }
   static int Coins() { return data().coins; }
   static int Keys() { return data().keys; }
@@ -139,6 +138,10 @@ class Profile {
     DataType dataType{engine::TypeName<Database>(), [] { return std::make_unique<Database>(); }};
     std::unique_ptr<Database> data = std::make_unique<Database>();
     std::shared_ptr<ISerializer> serializer;
+    // A profile was stored locally or in the cloud (a file that could not be read counts).
+    bool storedProfile = false;
+    // The stored file could not be read: it is never saved over in this run.
+    bool storedFileUnreadable = false;
     engine::Event<> onFirstSession;
     BalanceEvent onEarn;
     BalanceEvent onSpend;
@@ -152,7 +155,7 @@ class Profile {
   static engine::Task<> InvokeFirstSession();
   static engine::Task<> Load();
   static void LoadLocal();
-  static void KeepUndecodableFile();
+  static void LogBrokenCounters();
   static void Merge(const std::optional<std::string>& json);
   // A fresh record of the installed type filled from text; none when the text is no record.
   static std::unique_ptr<Database> Decode(const std::string& json);

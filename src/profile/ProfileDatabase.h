@@ -69,6 +69,9 @@ struct ProfileDatabase : Brevon::ISerializable {
     f("values", values);
   }
 
+  // Names of the counters whose scrambled value disagrees with its check copy (they read 0).
+  std::vector<std::string> BrokenCounters();
+
   nlohmann::ordered_json ToJsonObject() const override;
   void FromJsonObject(const nlohmann::ordered_json& object) override;
 };

@@ -137,6 +137,13 @@ TEST_F(DriverTest, SetWritesAFieldThatGetAndWaitRead) {
   EXPECT_EQ(waited["frames"], 0);
 }
 
+TEST_F(DriverTest, ACommandNestedTooDeepIsAnErrorAndTheGameGoesOn) {
+  const std::string deep =
+      R"({"cmd":"frames","n":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_EQ(Ask(deep)["error"], "not JSON: nested too deep");
+  EXPECT_EQ(Ask(R"({"cmd":"frames","n":1})")["ok"], true);
+}
+
 TEST_F(DriverTest, LogLinesGoToTheAnswerOnlyWhenAsked) {
   engine::GameObject::Create("Chatter")->AddComponent<Chatter>();
   EXPECT_FALSE(Ask(R"({"cmd":"frames","n":1})").contains("log"));

@@ -30,12 +30,14 @@ using PopupA = Screen<3>;
 using PopupB = Screen<4>;
 using PopupC = Screen<5>;
 class Unlisted : public GameState {};
+class SpecialA : public StateA {};
 
 REGISTER_COMPONENT_AS(StateA, "Screen<1>");
 REGISTER_COMPONENT_AS(StateB, "Screen<2>");
 REGISTER_COMPONENT_AS(PopupA, "Screen<3>");
 REGISTER_COMPONENT_AS(PopupB, "Screen<4>");
 REGISTER_COMPONENT_AS(PopupC, "Screen<5>");
+REGISTER_COMPONENT_AS(SpecialA, "SpecialA");
 
 class GameManagerTest : public FlowTest {
  protected:
@@ -149,6 +151,38 @@ TEST_F(GameManagerTest, TemplateWithoutItsScreenIsRefused) {
 
   EXPECT_TRUE(Logged("carries no Screen<3>"));
   EXPECT_TRUE(GameManager::stateStack().empty());
+}
+
+TEST_F(GameManagerTest, ARefusedStateLeavesBothStacksAsTheyWere) {
+  ExpectError("carries no Screen<2>");
+  GameState* a = GameManager::OpenState<StateA>(false);
+  assets.Write("States/Screen<2>", R"({"name": "Screen<2>", "rect": {}})");
+  EXPECT_EQ(GameManager::OpenState<StateB>(false), nullptr);
+  EXPECT_EQ(GameManager::CurrentState(), a);
+  ASSERT_EQ(GameManager::typeStack().size(), 1u);
+  EXPECT_EQ(GameManager::typeStack()[0].name, "Screen<1>");
+  Step(120);
+  EXPECT_EQ(Live("Screen<1>"), 1u);
+}
+
+TEST_F(GameManagerTest, GoingBackToARefusedStateKeepsTheCurrentOne) {
+  ExpectError("carries no Screen<1>");
+  GameManager::OpenState<StateA>(false);
+  GameState* b = GameManager::OpenState<StateB>(false);
+  assets.Write("States/Screen<1>", R"({"name": "Screen<1>", "rect": {}})");
+  engine::Resources::UnloadUnusedAssets();
+  EXPECT_EQ(GameManager::CloseCurrentState(), b);
+  EXPECT_EQ(GameManager::CurrentState(), b);
+  EXPECT_EQ(GameManager::typeStack().size(), 2u);
+  Step(120);
+  EXPECT_EQ(Live("Screen<2>"), 1u);
+}
+
+TEST_F(GameManagerTest, ATemplateCarryingASubclassOfTheScreenIsAccepted) {
+  assets.Write("States/Screen<1>",
+               R"({"name": "Screen<1>", "rect": {}, "components": [{"type": "SpecialA"}]})");
+  EXPECT_NE(dynamic_cast<SpecialA*>(GameManager::OpenState<StateA>(false)), nullptr);
+  EXPECT_NE(dynamic_cast<SpecialA*>(GameManager::OpenPopup<StateA>()), nullptr);
 }
 
 TEST_F(GameManagerTest, BackKeyGoesToTheTopPopupOnly) {

@@ -205,6 +205,26 @@ TEST_F(LoaderDownloadTest, AnUnansweredDownloadIsGivenUpAfterFiveSecondsOfRealTi
   EXPECT_EQ(*Loader::GetDownloadedText("slow", false), "late but kept");
 }
 
+// Throws instead of starting a request.
+class ThrowingDownloader : public Brevon::ITextDownloader {
+ public:
+  void DownloadText(const std::string& url, Completion, float, int) override {
+    throw std::runtime_error("no route to " + url);
+  }
+};
+
+TEST_F(LoaderTest, ADownloaderThatThrowsIsLoggedAndThePipelineGoesOn) {
+  ExpectError("no route to http://127.0.0.1/news.txt");
+  Loader::SetDownloader(std::make_shared<ThrowingDownloader>());
+  Loader::AddDownload("news", "http://127.0.0.1/news.txt");
+  AddWork(false, 1, 1);
+  StartLoader();
+  Step(5);
+  EXPECT_EQ(journal, (std::vector<std::string>{"start 1", "end 1"}));
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(*Loader::GetDownloadedText("news", false), "");
+}
+
 TEST(CommonExMd5Test, ComputeMD5IsUpperCaseHexOfAsciiTextAndSalt) {
   EXPECT_EQ(Brevon::CommonEx::ComputeMD5("", ""), "D41D8CD98F00B204E9800998ECF8427E");
   EXPECT_EQ(Brevon::CommonEx::ComputeMD5("ab", "c"), Brevon::CommonEx::ComputeMD5("abc", ""));

@@ -120,7 +120,8 @@ TEST_F(UtilsTest, TimeToStringFormatsClockTexts) {
   };
   const Case cases[] = {
       {75, 0, "01:15"},   {3725.5, 1, "01:02:05.5"}, {59, 2, "00:59.00"},   {0, 3, "00:00.000"},
-      {3599, 9, "59:59"}, {86399, 0, "23:59:59"},    {7.25, 2, "00:07.25"},
+      {3599, 9, "59:59"}, {86399, 0, "23:59:59"},    {7.25, 2, "00:07.25"}, {59.6, 0, "01:00"},
+      {2.5, 0, "00:03"},  {3.5, 0, "00:04"},         {-5, 0, "00:00"},      {59.996, 2, "01:00.00"},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(Brevon::Utils::TimeToString(test.time, test.decimals), test.text) << test.time;

@@ -95,7 +95,10 @@ TEST_F(PlayerPrefsExTest, FileContentIsScrambledAndHasNoHeader) {
   EXPECT_EQ(bytes->find("gems"), std::string::npos);
   const auto decrypted = Core::Decrypt({bytes->begin(), bytes->end()});
   EXPECT_EQ(std::string(decrypted.begin(), decrypted.end()), plain);
-  EXPECT_FALSE(std::filesystem::exists(FileOf("Settings.Data").string() + ".tmp"));
+  for (const auto& entry :
+       std::filesystem::directory_iterator(FileOf("Settings.Data").parent_path())) {
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+  }
 }
 
 TEST_F(PlayerPrefsExTest, FileNamesAreStableAndSafe) {
@@ -118,10 +121,18 @@ TEST_F(PlayerPrefsExTest, AnotherKeyFindsNothingAndUndecodableFilesReadAsDefault
 
   UseKey("test key", "test salt");
   ASSERT_FALSE(full.empty());
-  engine::AtomicFile::Write(FileOf("Inventory"), full.substr(0, full.size() / 2));
-  ExpectError("does not decode; using the default");
-  EXPECT_EQ(PlayerPrefsEx::GetObject("Inventory", Inventory{2}).gems, 2);
-  EXPECT_TRUE(Logged("does not decode"));
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const auto deepBytes = Core::Encrypt({deep.begin(), deep.end()});
+  const std::vector<std::string> damaged = {full.substr(0, full.size() / 2),
+                                            std::string(deepBytes.begin(), deepBytes.end())};
+  ExpectError("does not decode; kept it as");
+  for (size_t i = 0; i < damaged.size(); ++i) {
+    engine::AtomicFile::Write(FileOf("Inventory"), damaged[i]);
+    EXPECT_EQ(PlayerPrefsEx::GetObject("Inventory", Inventory{2}).gems, 2);
+    const std::string kept =
+        FileOf("Inventory").string() + PlayerPrefsEx::kUndecodableSuffix + (i == 0 ? "" : ".2");
+    EXPECT_EQ(engine::AtomicFile::Read(kept), damaged[i]) << i;
+  }
 
   engine::AtomicFile::Write(FileOf("Inventory"), "");
   EXPECT_EQ(PlayerPrefsEx::GetObject("Inventory", Inventory{3}).gems, 3);

@@ -102,12 +102,12 @@ TEST_F(ProfileStartupTest, TheHiddenCompanionSavesOnPauseAndQuit) {
 
 TEST_F(ProfileStartupTest, UndecodableFileIsKeptAsideAndTheStartGoesOnWithDefaults) {
   const std::string garbage = "this is no scrambled record";
-  ExpectError("does not decode; using the default");
-  ExpectError("[Profile] The stored profile does not decode; kept it as");
+  ExpectError("does not decode; kept it as");
+  ExpectError("[Profile] The stored profile does not decode; starting with the defaults");
   WriteStoredFile(garbage);
 
   Start();
-  const auto kept = StoredFile().string() + Profile::kUndecodableSuffix;
+  const auto kept = StoredFile().string() + Brevon::PlayerPrefsEx::kUndecodableSuffix;
   EXPECT_EQ(ReadFile(kept), garbage);
   EXPECT_TRUE(Logged("does not decode; kept it as"));
   EXPECT_TRUE(Logged("[Profile] Loaded player profile. session: 1"));
@@ -125,6 +125,56 @@ TEST_F(ProfileStartupTest, UndecodableFileIsKeptAsideAndTheStartGoesOnWithDefaul
   Start();
   EXPECT_EQ(ReadFile(kept), garbage);
   EXPECT_EQ(ReadFile(kept + ".2"), "another bad file");
+}
+
+TEST_F(ProfileStartupTest, AnUnreadableFileStaysWhereItIsAndNoFirstSessionStartsOverIt) {
+  ExpectError("Can't read file: ");
+  ExpectError("[Profile] The stored profile cannot be read");
+  ExpectError("[Profile] Not saving over the stored profile that could not be read");
+  std::filesystem::create_directories(StoredFile() / "unreadable");
+  int firstSessions = 0;
+  Profile::OnFirstSession().Add([&] { ++firstSessions; });
+
+  Start();
+  EXPECT_TRUE(Logged("Is a directory"));
+  EXPECT_FALSE(Logged("does not decode"));
+  EXPECT_EQ(firstSessions, 0);
+  EXPECT_FALSE(Profile::IsFirstSession());
+  Relaunch();
+  EXPECT_TRUE(std::filesystem::is_directory(StoredFile() / "unreadable"));
+}
+
+TEST_F(ProfileStartupTest, ABrokenSessionCounterIsLoggedAndGrantsNoFirstSessionAgain) {
+  ExpectError("[Profile] The stored counter sessions fails its check and reads 0");
+  Oro::ProfileModel record;
+  record.sessions = 5;
+  record.level = 12;
+  record.sessions.c += 1;
+  Brevon::PlayerPrefsEx::SetObject(Profile::kStoreKey, record);
+  int firstSessions = 0;
+  Profile::OnFirstSession().Add([&] { ++firstSessions; });
+
+  Start();
+  EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                          [](const Line& line) {
+                            return line.message.find("fails its check") != std::string::npos;
+                          }),
+            1);
+  EXPECT_EQ(firstSessions, 0);
+  Oro::Profile::StartFirstSession();
+  EXPECT_EQ(Profile::Level(), 12);
+}
+
+TEST_F(ProfileStartupTest, AFailedSaveIsLoggedAndNotReportedAsSaved) {
+  ExpectError("Can't save the file: ");
+  ExpectError("[Profile] Could not save the player profile");
+  Start();
+  std::filesystem::remove(StoredFile());
+  std::filesystem::create_directories(StoredFile() / "in the way");
+  logs.clear();
+  Profile::Save();
+  EXPECT_TRUE(Logged("[Profile] Could not save the player profile"));
+  EXPECT_FALSE(Logged("[Profile] Saved player profile"));
 }
 
 struct MergeCase {

@@ -1,5 +1,6 @@
 #include "engine/assets/Prefab.h"
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -8,7 +9,8 @@ namespace engine {
 std::shared_ptr<Prefab> Prefab::LoadFromFile(const std::filesystem::path& file) {
   auto content = AtomicFile::Read(file);
   if (!content) return nullptr;
-  auto root = nlohmann::ordered_json::parse(*content, nullptr, false);
+  auto root = JsonDepth::Within(*content) ? nlohmann::ordered_json::parse(*content, nullptr, false)
+                                          : nlohmann::ordered_json();
   if (!root.is_object()) {
     Log::Error("Prefab " + file.string() + " is not a JSON object");
     return nullptr;

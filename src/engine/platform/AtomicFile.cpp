@@ -1,12 +1,17 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cstring>
 #include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -18,6 +23,35 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
   std::filesystem::path temporary = path;
   temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   return temporary;
+}
+
+// The process id in a temporary's name "<target>.tmp<pid>-<n>", or nullopt for other names.
+std::optional<pid_t> WriterOf(const std::string& name, const std::string& target) {
+  const std::string prefix = target + ".tmp";
+  if (!name.starts_with(prefix)) return std::nullopt;
+  const char* first = name.data() + prefix.size();
+  const char* last = name.data() + name.size();
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(first, last, pid);
+  if (error != std::errc() || end == first || end == last || *end != '-') return std::nullopt;
+  return pid;
+}
+
+bool IsOtherLiveProcess(pid_t pid) {
+  return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
+// Temporaries of path left by writers that were killed mid-way. Writes of one target within a
+// process are one after the other, so this process's own temporaries are stale as well.
+void RemoveStaleTemporaries(const std::filesystem::path& folder,
+                            const std::filesystem::path& path) {
+  std::error_code error;
+  const std::string target = path.filename().string();
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const std::optional<pid_t> writer = WriterOf(name, target);
+    if (writer && !IsOtherLiveProcess(*writer)) std::filesystem::remove(entry.path(), error);
+  }
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -63,19 +97,36 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
   std::filesystem::create_directories(folder, error);
   if (error) return false;
 
+  RemoveStaleTemporaries(folder, path);
   const std::filesystem::path temporary = TemporaryPathFor(path);
   if (!WriteSynced(temporary, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
-  return SyncFolder(folder);
+  // The new content is in place and reads back; only its survival of a power loss is in doubt.
+  if (!SyncFolder(folder)) {
+    Log::Warning("AtomicFile: could not sync the folder of " + path.string() + ": " +
+                 std::strerror(errno));
+  }
+  return true;
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+  std::error_code error;
+  return Read(path, error);
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path,
+                                            std::error_code& error) {
+  error.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    if (errno != ENOENT) error = std::error_code(errno, std::generic_category());
+    return std::nullopt;
+  }
   std::string bytes;
   const bool complete = ReadAll(fd, bytes);
+  if (!complete) error = std::error_code(errno, std::generic_category());
   ::close(fd);
   if (!complete) return std::nullopt;
   return bytes;

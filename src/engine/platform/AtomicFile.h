@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -11,13 +12,16 @@ namespace engine {
 class AtomicFile {
  public:
   // Replaces path's content with bytes: they go to a temporary file in the same folder, which is
-  // synced and renamed over path, then the folder is synced. Creates missing folders. Returns
-  // false if any step fails; path then holds its old or its new content, never a mix, and the
-  // temporary file is gone.
+  // synced and renamed over path, then the folder is synced (a failed folder sync is logged; the
+  // content is in place). Creates missing folders and removes temporaries of path left by killed
+  // writers. Returns false if the content could not be put in place; path then holds its old
+  // content and the temporary file is gone.
   static bool Write(const std::filesystem::path& path, std::string_view bytes);
 
   // The whole content of path, or nullopt when it is absent or cannot be read.
   static std::optional<std::string> Read(const std::filesystem::path& path);
+  // As above; error tells why a path that is there could not be read (clear when absent).
+  static std::optional<std::string> Read(const std::filesystem::path& path, std::error_code& error);
 };
 
 }  // namespace engine

@@ -9,8 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/KeptCopy.h"
 
 namespace engine {
 
@@ -65,15 +67,13 @@ bool SaveLocked(PlayerPrefsState& state) {
 }
 
 void SetAside(const std::filesystem::path& file) {
-  std::filesystem::path aside = file;
-  aside += ".corrupt";
   std::error_code error;
-  std::filesystem::rename(file, aside, error);
+  const std::filesystem::path aside = KeptCopy::MoveAside(file, ".corrupt", error);
   if (error) {
     Log::Warning(
-        fmt::format("PlayerPrefs: {} is corrupt and could not be moved to {} ({}); "
+        fmt::format("PlayerPrefs: {} is corrupt and could not be moved aside ({}); "
                     "starting empty",
-                    file.string(), aside.string(), error.message()));
+                    file.string(), error.message()));
   } else {
     Log::Warning(fmt::format("PlayerPrefs: {} is corrupt; moved it to {} and starting empty",
                              file.string(), aside.string()));
@@ -85,7 +85,9 @@ nlohmann::json Load(const std::filesystem::path& file) {
   // A first launch has no preferences yet.
   if (!std::filesystem::exists(file, error)) return nlohmann::json::object();
   const std::optional<std::string> text = AtomicFile::Read(file);
-  nlohmann::json values = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  nlohmann::json values = text && JsonDepth::Within(*text)
+                              ? nlohmann::json::parse(*text, nullptr, false)
+                              : nlohmann::json();
   if (values.is_object()) return values;
   SetAside(file);
   return nlohmann::json::object();

@@ -13,7 +13,8 @@ class PlayerPrefs {
  public:
   // Saves pending changes to the previous folder, then loads dataFolder's file in place of the
   // values in memory. A missing file starts an empty store; a corrupt one is first renamed to
-  // PlayerPrefs.json.corrupt. Both cases log a warning.
+  // PlayerPrefs.json.corrupt (.corrupt.2, ... when earlier copies are kept). Both cases log a
+  // warning.
   static void Open(const std::filesystem::path& dataFolder);
 
   // Saves, then forgets the folder and every value.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/JsonError.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
@@ -117,7 +118,7 @@ std::shared_ptr<AnimationClip> AnimationClip::LoadFromFile(const std::filesystem
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text,
                                                        std::string_view source) {
-  const Json json = Json::parse(text, nullptr, false);
+  const Json json = JsonDepth::Within(text) ? Json::parse(text, nullptr, false) : Json();
   try {
     if (!json.is_object()) throw JsonError("it is not a JSON object");
     auto clip = std::make_shared<AnimationClip>();

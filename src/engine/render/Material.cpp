@@ -5,6 +5,7 @@
 
 #include "engine/assets/ReferenceCodecs.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -23,7 +24,9 @@ constexpr std::array<std::pair<Material::Shader, std::string_view>, 3> kShaderNa
 std::shared_ptr<Material> Material::LoadFromFile(const std::filesystem::path& file) {
   const auto content = AtomicFile::Read(file);
   if (!content) return nullptr;
-  const auto json = nlohmann::ordered_json::parse(*content, nullptr, false);
+  const auto json = JsonDepth::Within(*content)
+                        ? nlohmann::ordered_json::parse(*content, nullptr, false)
+                        : nlohmann::ordered_json();
   if (!json.is_object()) {
     Log::Error("Material " + file.string() + " is not a JSON object");
     return nullptr;

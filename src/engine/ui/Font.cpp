@@ -13,6 +13,7 @@
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -61,7 +62,11 @@ std::shared_ptr<Font> Font::Load(std::string_view name) {
                "' is not a font file name; text using it draws nothing");
     return std::shared_ptr<Font>(new Font(std::string(name), {}));
   }
-  const std::filesystem::path file = folder() / (std::string(name) + ".ttf");
+  const std::string fileName = std::string(name) + ".ttf";
+  // A font shipped with the assets goes before the system's.
+  std::filesystem::path file = Resources::root() / "Fonts" / fileName;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) file = folder() / fileName;
   std::ifstream stream(file, std::ios::binary);
   std::vector<unsigned char> data;
   if (stream) data.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());

@@ -11,6 +11,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
+
 namespace {
 
 using engine::FieldReadContext;
@@ -271,6 +273,29 @@ TEST(JsonUtilityTest, TextThatIsNotAJsonObjectThrows) {
   for (const char* text : cases) {
     EXPECT_THROW(JsonUtility::FromJson<Record>(text), JsonError) << text;
   }
+}
+
+TEST(JsonUtilityTest, DeeplyNestedTextIsRefusedBeforeItIsBuilt) {
+  const std::string deep =
+      R"({"items":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_THROW(JsonUtility::FromJson<Record>(deep), JsonError);
+  const std::string fine = R"({"title":")" + std::string(1000, '[') + R"("})";
+  EXPECT_NO_THROW(JsonUtility::FromJson<Record>(fine));
+}
+
+TEST(JsonUtilityTest, MalformedTextIsReportedWithoutQuotingIt) {
+  try {
+    JsonUtility::FromJson<Record>(R"({"secret": "salt-4711" oops})");
+    FAIL() << "no error";
+  } catch (const JsonError& error) {
+    EXPECT_EQ(std::string(error.what()).find("salt-4711"), std::string::npos) << error.what();
+  }
+}
+
+TEST(JsonDepthTest, CountsOnlyBracketsOutsideStrings) {
+  EXPECT_TRUE(engine::JsonDepth::Within("[[1]]", 2));
+  EXPECT_FALSE(engine::JsonDepth::Within("[{\"a\": [1]}]", 2));
+  EXPECT_TRUE(engine::JsonDepth::Within(R"(["[[[\"[[["])", 1));
 }
 
 TEST(JsonUtilityTest, CustomCodecsWorkAtAnyDepthAndSeeTheReadersContext) {

@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -59,10 +60,44 @@ TEST_F(AtomicFileTest, FailedWriteKeepsTheTargetAndLeavesNoTemporaryFile) {
   EXPECT_EQ(AtomicFile::Read(fileAsFolder), "kept");
 }
 
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST_F(AtomicFileTest, WriteRemovesTemporariesOfItsTargetLeftByKilledWriters) {
+  const fs::path path = folder_ / "save.json";
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string alive = std::to_string(::getppid());
+  fs::create_directories(folder_);
+  const fs::path killed = folder_ / ("save.json.tmp" + dead + "-3");
+  const fs::path running = folder_ / ("save.json.tmp" + alive + "-0");
+  const fs::path otherTarget = folder_ / ("other.json.tmp" + dead + "-1");
+  const fs::path lookalike = folder_ / "save.json.tmpfile";
+  for (const fs::path& file : {killed, running, otherTarget, lookalike}) {
+    ASSERT_TRUE(AtomicFile::Write(file, "partial"));
+  }
+  ASSERT_TRUE(AtomicFile::Write(path, "whole"));
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_TRUE(fs::exists(running));
+  EXPECT_TRUE(fs::exists(otherTarget));
+  EXPECT_TRUE(fs::exists(lookalike));
+  EXPECT_EQ(AtomicFile::Read(path), "whole");
+}
+
 TEST_F(AtomicFileTest, ReadOfAMissingOrUnreadablePathIsEmpty) {
   EXPECT_EQ(AtomicFile::Read(folder_ / "missing.json"), std::nullopt);
   fs::create_directories(folder_);
   EXPECT_EQ(AtomicFile::Read(folder_), std::nullopt);
+
+  std::error_code error;
+  EXPECT_EQ(AtomicFile::Read(folder_ / "missing.json", error), std::nullopt);
+  EXPECT_FALSE(error);
+  EXPECT_EQ(AtomicFile::Read(folder_, error), std::nullopt);
+  EXPECT_EQ(error, std::errc::is_a_directory);
 }
 
 }  // namespace

@@ -110,20 +110,25 @@ TEST_F(PlayerPrefsTest, SaveWritesOnlyWhenSomethingChanged) {
   EXPECT_EQ(FileContent(), nlohmann::json({{"a", 1}, {"b", 2}}));
 }
 
-TEST_F(PlayerPrefsTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
-  const char* const cases[] = {"{\"coins\": 4", "[1, 2]", ""};
-  for (const char* text : cases) {
-    ASSERT_TRUE(AtomicFile::Write(File(), text));
+TEST_F(PlayerPrefsTest, EveryCorruptFileIsKeptAsideInANumberedCopyAndTheStoreStartsEmpty) {
+  const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::vector<std::string> cases = {"{\"coins\": 4", "[1, 2]", "", deep};
+  const std::vector<std::string> copies = {"PlayerPrefs.json.corrupt", "PlayerPrefs.json.corrupt.2",
+                                           "PlayerPrefs.json.corrupt.3",
+                                           "PlayerPrefs.json.corrupt.4"};
+  for (size_t i = 0; i < cases.size(); ++i) {
+    ASSERT_TRUE(AtomicFile::Write(File(), cases[i]));
     warnings_.clear();
     PlayerPrefs::Open(folder_);
 
-    EXPECT_FALSE(PlayerPrefs::HasKey("coins")) << text;
-    EXPECT_EQ(AtomicFile::Read(folder_ / "PlayerPrefs.json.corrupt"), text);
-    EXPECT_FALSE(fs::exists(File())) << text;
-    ASSERT_EQ(warnings_.size(), 1u) << text;
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins")) << i;
+    EXPECT_EQ(AtomicFile::Read(folder_ / copies[i]), cases[i]) << i;
+    EXPECT_FALSE(fs::exists(File())) << i;
+    ASSERT_EQ(warnings_.size(), 1u) << i;
     EXPECT_NE(warnings_[0].find("corrupt"), std::string::npos) << warnings_[0];
     PlayerPrefs::Close();
   }
+  EXPECT_EQ(AtomicFile::Read(folder_ / copies[0]), cases[0]);
 }
 
 TEST_F(PlayerPrefsTest, MissingFileStartsEmptyWithoutComplaint) {

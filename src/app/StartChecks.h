@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What must hold before the game starts; each answer is the reason it does not, for one line
+// on standard error.
+class StartChecks {
+ public:
+  // The data folder exists or can be made, is a folder, and takes a new file.
+  static std::optional<std::string> DataFolderProblem(const std::filesystem::path& folder);
+  // A window can reach a display (X11 or Wayland).
+  static std::optional<std::string> DisplayProblem();
+};
