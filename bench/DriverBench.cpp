@@ -43,7 +43,7 @@ void BM_DriverFrames(benchmark::State& state) {
   run->levelNumber = kLevel;
   std::ostringstream errors;
   DriverLog log(errors);
-  FrameStepper frames(app, nullptr, nullptr);
+  FrameStepper frames(app, nullptr);
   Driver driver(frames, log);
   driver.Answer(R"({"cmd":"frames","n":240})");  // start-up pipeline and level build
   driver.Answer(R"({"cmd":"tap","x":360,"y":640})");
@@ -86,7 +86,7 @@ void BM_DriverFindByPath(benchmark::State& state) {
   app.Frame(1.0 / 60.0);
   std::ostringstream errors;
   DriverLog log(errors);
-  FrameStepper frames(app, nullptr, nullptr);
+  FrameStepper frames(app, nullptr);
   Driver driver(frames, log);
   const std::string command = R"({"cmd":"find","path":"Canvas/Panel_9/Row_9/Label"})";
   if (driver.Answer(command).find(R"("path":"Canvas/Panel_9/Row_9/Label")") == std::string::npos) {

@@ -3,19 +3,22 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/DriverArguments.h"
 #include "app/DriverCondition.h"
 #include "app/DriverError.h"
 #include "app/GameReport.h"
+#include "config/InfrastructureConfig.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
-#include "services/ScriptedAdProvider.h"
+#include "services/Ad.h"
+#include "services/desktop/DesktopSdk.h"
 
 namespace {
 
@@ -63,6 +66,7 @@ DriverCommands::DriverCommands(FrameStepper& frames)
           {"screenshot", &DriverCommands::Screenshot},
           {"timescale", &DriverCommands::TimeScale},
           {"ad", &DriverCommands::Ad},
+          {"advert", &DriverCommands::Advert},
       } {}
 
 nlohmann::ordered_json DriverCommands::Run(const DriverArguments& arguments) {
@@ -250,13 +254,43 @@ nlohmann::ordered_json DriverCommands::TimeScale(const DriverArguments&) {
 }
 
 nlohmann::ordered_json DriverCommands::Ad(const DriverArguments& arguments) {
+  using OrvelNimbra::Desktop::DesktopAds;
   const std::string next = arguments.String("next");
-  const auto outcome = Infrastructure::ScriptedAdProvider::Parse(next);
-  if (!outcome) {
+  const auto answer = DesktopAds::Parse(next);
+  if (!answer || *answer == DesktopAds::Answer::Player) {
     throw DriverError(fmt::format(
         "ad: unknown outcome \"{}\"; outcomes: rewarded, skipped, failed, unavailable", next));
   }
-  if (!frames_.ads()) throw DriverError("ad: no scripted advert provider is installed");
-  frames_.ads()->SetNext(*outcome);
+  auto* sdk = OrvelNimbra::Desktop::DesktopSdk::Installed();
+  if (!sdk) throw DriverError("ad: the desktop services SDK is not installed");
+  sdk->ads().SetNext(*answer);
   return {{"next", next}};
+}
+
+nlohmann::ordered_json DriverCommands::Advert(const DriverArguments& arguments) {
+  const auto name = arguments.OptionalString("place");
+  if (!name) return {{"outcome", *advertOutcome_}};
+  const auto places = Infrastructure::Config::AdPlaces().Places();
+  const auto found =
+      std::find_if(places.begin(), places.end(),
+                   [&](const Infrastructure::AdPlace* place) { return place->name == *name; });
+  if (found == places.end()) throw DriverError(fmt::format("advert: no ad place \"{}\"", *name));
+  Infrastructure::AdPlace& place = **found;
+  *advertOutcome_ = "pending";
+  const auto outcome = [answer = advertOutcome_](bool rewarded) {
+    *answer = rewarded ? "rewarded" : "not rewarded";
+  };
+  switch (place.type) {
+    case Infrastructure::AdType::Banner:
+      Infrastructure::Ad::ShowBanner(place);
+      *advertOutcome_ = "shown";
+      break;
+    case Infrastructure::AdType::Rewarded:
+      Infrastructure::Ad::ShowRewarded(place, outcome);
+      break;
+    case Infrastructure::AdType::Interstitial:
+      Infrastructure::Ad::ShowInterstitial(place, outcome);
+      break;
+  }
+  return {{"place", place.name}, {"outcome", *advertOutcome_}};
 }

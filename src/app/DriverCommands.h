@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -45,6 +46,7 @@ class DriverCommands {
   nlohmann::ordered_json Screenshot(const DriverArguments& arguments);
   nlohmann::ordered_json TimeScale(const DriverArguments& arguments);
   nlohmann::ordered_json Ad(const DriverArguments& arguments);
+  nlohmann::ordered_json Advert(const DriverArguments& arguments);
 
   // The component a get or set names on its object.
   engine::Component& TargetComponent(const DriverArguments& arguments) const;
@@ -55,6 +57,8 @@ class DriverCommands {
   std::string CommandNames() const;
 
   FrameStepper& frames_;
+  // The outcome of the last advert the driver asked for: "pending", "rewarded" or "not rewarded".
+  std::shared_ptr<std::string> advertOutcome_ = std::make_shared<std::string>("none");
   ObjectFinder finder_;
   DriverInput input_;
   std::map<std::string, Command, std::less<>> commands_;

@@ -2,7 +2,6 @@
 
 #include "engine/core/App.h"
 #include "engine/platform/Window.h"
-#include "services/ScriptedAdProvider.h"
 
 void FrameStepper::Step() {
   if (window_) {
@@ -11,5 +10,4 @@ void FrameStepper::Step() {
   }
   app_.Frame(kFrameSeconds);
   drawn_ = window_ != nullptr;
-  if (ads_) ads_->Tick();
 }

@@ -5,31 +5,24 @@ class App;
 class Window;
 }  // namespace engine
 
-namespace Infrastructure {
-class ScriptedAdProvider;
-}
-
 // Runs the driver's frames on the virtual 60 fps clock: in the window it shows the previous
-// frame and takes the window's events first; between frames the scripted advert counts down.
+// frame and takes the window's events first.
 class FrameStepper {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-  // The window and the advert provider may be null.
-  FrameStepper(engine::App& app, engine::Window* window, Infrastructure::ScriptedAdProvider* ads)
-      : app_(app), window_(window), ads_(ads) {}
+  // The window may be null.
+  FrameStepper(engine::App& app, engine::Window* window) : app_(app), window_(window) {}
 
   void Step();
 
   engine::App& app() const { return app_; }
   engine::Window* window() const { return window_; }
-  Infrastructure::ScriptedAdProvider* ads() const { return ads_; }
   // Whether a frame was drawn in the window and not shown yet (a screenshot reads it).
   bool drawn() const { return drawn_; }
 
  private:
   engine::App& app_;
   engine::Window* window_;
-  Infrastructure::ScriptedAdProvider* ads_;
   bool drawn_ = false;
 };

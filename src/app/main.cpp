@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "app/DesktopServices.h"
 #include "app/Driver.h"
 #include "app/DriverLog.h"
 #include "app/FrameStepper.h"
@@ -26,8 +27,6 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "flow/GameManager.h"
-#include "services/Ad.h"
-#include "services/ScriptedAdProvider.h"
 #include "world/Factory.h"
 
 namespace {
@@ -44,9 +43,7 @@ struct Options {
   std::string policy;
   bool driver = false;
   bool window = false;
-  // Remote configuration to apply instead of the network's; kept for the services layer,
-  // which reads no remote configuration yet.
-  std::string remoteConfig;
+  DesktopServicesOptions services;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -127,7 +124,7 @@ std::optional<std::string> LevelProblem(const Options& options) {
 
 int RunHeadless(const Options& options) {
   engine::App app;
-  if (!engine::Launcher::Boot()) return 1;
+  if (!InstallDesktopServices(options.services, false) || !engine::Launcher::Boot()) return 1;
   int frames = options.frames;
   engine::Ref<LevelRun> run;
   if (options.runLevel > 0) {
@@ -184,7 +181,8 @@ int RunWindow(const Options& options) {
   engine::App app;
   app.GetModule<engine::RenderSystem>()->SetDevice(std::move(renderer));
   window->PollEvents();
-  if (!engine::Launcher::Boot()) return 1;
+  const bool player = options.screenshot.empty();
+  if (!InstallDesktopServices(options.services, player) || !engine::Launcher::Boot()) return 1;
   if (options.runLevel > 0) {
     if (auto problem = LevelProblem(options)) return Refuse(*problem);
     StartLevelRun(options);
@@ -210,15 +208,12 @@ int RunDriver(const Options& options) {
     app.GetModule<engine::RenderSystem>()->SetDevice(std::move(renderer));
     window->PollEvents();
   }
-  // Before the boot, so that it is the provider the game shows its adverts with.
-  auto ads = std::make_shared<Infrastructure::ScriptedAdProvider>();
-  Infrastructure::Ad::Initialize(ads);
-  if (!engine::Launcher::Boot()) return 1;
+  if (!InstallDesktopServices(options.services, false) || !engine::Launcher::Boot()) return 1;
   if (options.runLevel > 0) {
     if (auto problem = LevelProblem(options)) return Refuse(*problem);
     StartLevelRun(options);
   }
-  FrameStepper frames(app, window.get(), ads.get());
+  FrameStepper frames(app, window.get());
   Driver(frames, log).Run(std::cin, std::cout);
   return 0;
 }
@@ -257,9 +252,17 @@ int main(int argc, char** argv) {
       ->excludes("--screenshot")
       ->excludes("--frames");
   cli.add_flag("--window", options.window, "With --driver: run in the window")->needs("--driver");
-  cli.add_option("--remote-config", options.remoteConfig,
-                 "Remote configuration file to use instead of the network's")
-      ->check(CLI::ExistingFile);
+  cli.add_option("--remote-config", options.services.remoteConfig,
+                 "Remote configuration: a JSON file, or an http(s) address to fetch it from")
+      ->check([](const std::string& source) {
+        if (source.starts_with("http://") || source.starts_with("https://")) return std::string();
+        return CLI::ExistingFile(source);
+      });
+  cli.add_option("--cloud-dir", options.services.cloudDir,
+                 "Folder that plays the cloud save (default: cloud in the data folder)");
+  cli.add_option("--sdk", options.services.settings,
+                 "A setting of the desktop services SDK as key=value (adAnswer=skipped, "
+                 "adLoadFails=true, remoteConfigFails=true, remoteConfigDelaySeconds=5, ...)");
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty()) options.size = *ParseSize(size);
   engine::InstalledAssets::Use();

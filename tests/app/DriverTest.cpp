@@ -51,7 +51,7 @@ class DriverTest : public UiTest {
     Step();
     // After the fixture's log reset, which would drop the driver's listener.
     log = std::make_unique<DriverLog>(errors);
-    frames = std::make_unique<FrameStepper>(*app, nullptr, nullptr);
+    frames = std::make_unique<FrameStepper>(*app, nullptr);
     driver = std::make_unique<Driver>(*frames, *log);
   }
 
@@ -159,7 +159,7 @@ TEST_F(DriverTest, EndOfInputOrQuitSendsPauseAndQuitOnce) {
     auto* probe = engine::GameObject::Create("Probe")->AddComponent<LifecycleProbe>();
     std::istringstream in(script);
     std::ostringstream out;
-    FrameStepper stepper(*app, nullptr, nullptr);
+    FrameStepper stepper(*app, nullptr);
     Driver session(stepper, *log);
     session.Run(in, out);
     const std::string answers = out.str();

@@ -113,10 +113,10 @@ class ScreenshotTest : public testing::Test {
   }
 };
 
-// The main screen over the first level, whose hero waits in the starting view; after 1.5 s,
-// once the screen's elements have animated in.
+// The main screen over the first level, whose hero waits in the starting view; after 2 s,
+// once the screen's elements have animated in after the cloud sign-in and load.
 TEST_F(ScreenshotTest, ShowsTheMainScreenOverTheWaitingHero) {
-  const auto shot = Shoot({"--frames", "90"});
+  const auto shot = Shoot({"--frames", "120"});
   ASSERT_NE(shot, nullptr);
   ASSERT_EQ(shot->width(), 720);
   ASSERT_EQ(shot->height(), 1280);
@@ -124,7 +124,7 @@ TEST_F(ScreenshotTest, ShowsTheMainScreenOverTheWaitingHero) {
   // The hero stands right of the centre, turned to the camera; the main screen's translucent
   // panel dims it and the sky alike.
   ExpectDominant(*shot, {"sky", {20, 60}, 2});
-  ExpectDominant(*shot, {"hero", {480, 800}, 0});
+  ExpectDominant(*shot, {"hero", {500, 672}, 0});
 
   // The opaque orange play button, 240 pixels above the bottom edge, left of its label.
   const glm::ivec3 button = At(*shot, 150, 1000);
@@ -134,10 +134,10 @@ TEST_F(ScreenshotTest, ShowsTheMainScreenOverTheWaitingHero) {
   }
 }
 
-// Four seconds into level 3, played by the box-casting policy: the camera follows the hero
-// down the white road between the grass, under the sky.
+// Four and a half seconds into level 3, played by the box-casting policy: the camera follows the
+// hero down the white road between the grass, under the sky.
 TEST_F(ScreenshotTest, ShowsARunningLevel) {
-  const auto shot = Shoot({"--run-level", "3", "--policy", "fit", "--frames", "240"});
+  const auto shot = Shoot({"--run-level", "3", "--policy", "fit", "--frames", "270"});
   ASSERT_NE(shot, nullptr);
   ExpectNotBlank(*shot);
   const Probe probes[] = {

@@ -68,6 +68,8 @@ namespace {
 
 // Two runs of the whole game on one data folder, as `oro --headless --frames 120` twice.
 TEST_F(SettingsTest, TheSceneLoadsAndSavesTheSettingsAcrossRuns) {
+  // The boot finds no services SDK: tests run without Java.
+  ExpectError("No Java on this platform");
   auto run = [this](const std::function<void()>& during) {
     RestartApp();
     ASSERT_TRUE(engine::Launcher::Boot());

@@ -8,6 +8,8 @@ constexpr int kPhysics = 100;
 constexpr int kAudio = 300;
 constexpr int kCanvasLayout = 500;
 constexpr int kUiEvents = 510;
+// Messages from the Java side, after the pointer events and before Update.
+constexpr int kJavaMessages = 520;
 constexpr int kRender = 1000;
 
 }  // namespace engine::ModuleOrder

@@ -1,0 +1,40 @@
+#include "engine/platform/DesktopNotifications.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
+
+namespace engine {
+
+void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
+  channel_ = {{"id", channel.id},
+              {"name", channel.name},
+              {"description", channel.description},
+              {"importance", static_cast<int>(channel.importance)}};
+  Write();
+}
+
+void DesktopNotifications::SendNotification(const LocalNotification& notification,
+                                            const std::string& channelId) {
+  pending_.push_back({{"channel", channelId},
+                      {"fireTime", notification.fireTime},
+                      {"title", notification.title},
+                      {"text", notification.text},
+                      {"largeIcon", notification.largeIcon}});
+  Write();
+}
+
+void DesktopNotifications::CancelAllNotifications() {
+  pending_.clear();
+  Write();
+}
+
+void DesktopNotifications::Write() const {
+  const nlohmann::ordered_json file = {{"channel", channel_}, {"pending", pending_}};
+  const auto path = Application::persistentDataPath() / kFileName;
+  if (!AtomicFile::Write(path, file.dump(2) + "\n")) {
+    Log::Error("Could not write the notification schedule " + path.string());
+  }
+}
+
+}  // namespace engine

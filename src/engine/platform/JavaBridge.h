@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/core/AppModule.h"
+#include "engine/platform/IJavaBridge.h"
+
+namespace engine {
+
+// The App's Java bridge and the messages the Java side sends to scene objects by name. A
+// message is queued from any caller and delivered once per frame, before Update, to the root
+// object of that name (GameObject::SendMessage with the text as argument). Without an
+// installed bridge every call throws, as on a platform with no Java.
+class JavaBridge {
+ public:
+  static IJavaBridge& Get();
+  static void Install(std::shared_ptr<IJavaBridge> bridge);
+  // The installed bridge, or null.
+  static std::shared_ptr<IJavaBridge> installed();
+
+  static void SendMessage(std::string objectName, std::string method, std::string argument);
+  // Delivers the queued messages; those sent meanwhile wait for the next frame.
+  static void DeliverMessages();
+
+ private:
+  struct Message {
+    std::string objectName;
+    std::string method;
+    std::string argument;
+  };
+
+  struct State : AppModule {
+    std::shared_ptr<IJavaBridge> bridge;
+    std::deque<Message> messages;
+  };
+  static State& state();
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Infrastructure {
+
+// The game's reminder plan: at each absence it schedules every item of the dynamic
+// configuration's notification plan (which a remote payload may replace), rotating through
+// each item's texts from one absence to the next.
+class LocalPush {
+ public:
+  static constexpr const char* kLogName = "[LocalPush] ";
+  static constexpr const char* kIconName = "app_icon";
+
+  // Start-up hook: sets up when loading completes.
+  static void Initialize();
+  static void ScheduleNotifications();
+
+ private:
+  static void SetUp();
+  static void ApplyRemotePlan();
+};
+
+}  // namespace Infrastructure

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "services/desktop/DesktopSdkSettings.h"
+
+namespace OrvelNimbra::Desktop {
+
+// The desktop SDK's remote configuration: a JSON object of values read from a file or fetched
+// from an http(s) address; a value that is not a text is kept as its JSON text.
+class DesktopRemoteConfig {
+ public:
+  explicit DesktopRemoteConfig(const DesktopSdkSettings& settings) : settings_(settings) {}
+
+  // Answers "OnRemoteConfigFetched" with the payload, or "OnRemoteConfigFetchFailed".
+  void Fetch();
+  std::string Get(const std::string& key, const std::string& defaultValue) const;
+
+ private:
+  void Read();
+  void Download();
+  // Takes the values of payload; false (logged) when it is not a JSON object.
+  bool Take(const std::string& source, const std::string& payload);
+  void Answer(std::optional<std::string> payload) const;
+
+  const DesktopSdkSettings& settings_;
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace OrvelNimbra::Desktop
