@@ -9,12 +9,14 @@
 #include "app/DriverCondition.h"
 #include "app/DriverError.h"
 #include "app/GameReport.h"
+#include "app/LogCapture.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
+#include "framework/Console.h"
 #include "services/ScriptedAdProvider.h"
 
 namespace {
@@ -63,6 +65,7 @@ DriverCommands::DriverCommands(FrameStepper& frames)
           {"screenshot", &DriverCommands::Screenshot},
           {"timescale", &DriverCommands::TimeScale},
           {"ad", &DriverCommands::Ad},
+          {"console", &DriverCommands::Console},
       } {}
 
 nlohmann::ordered_json DriverCommands::Run(const DriverArguments& arguments) {
@@ -259,4 +262,11 @@ nlohmann::ordered_json DriverCommands::Ad(const DriverArguments& arguments) {
   if (!frames_.ads()) throw DriverError("ad: no scripted advert provider is installed");
   frames_.ads()->SetNext(*outcome);
   return {{"next", next}};
+}
+
+nlohmann::ordered_json DriverCommands::Console(const DriverArguments& arguments) {
+  const std::string line = arguments.String("line");
+  LogCapture capture;
+  const bool ran = Brevon::Console::RunCommand(line);
+  return {{"ran", ran}, {"output", capture.lines()}};
 }

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "app/ConsoleRun.h"
 #include "app/Driver.h"
 #include "app/DriverLog.h"
 #include "app/FrameStepper.h"
@@ -44,6 +45,8 @@ struct Options {
   // Remote configuration to apply instead of the network's; kept for the services layer,
   // which reads no remote configuration yet.
   std::string remoteConfig;
+  // A console command to run headless, "space.name args".
+  std::string console;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -229,6 +232,9 @@ int main(int argc, char** argv) {
   cli.add_option("--remote-config", options.remoteConfig,
                  "Remote configuration file to use instead of the network's")
       ->check(CLI::ExistingFile);
+  cli.add_option("--console", options.console,
+                 "With --headless: run one console command, \"space.name args\", print its output")
+      ->needs("--headless");
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty()) options.size = *ParseSize(size);
 
@@ -240,9 +246,10 @@ int main(int argc, char** argv) {
       options.dataDir.empty() ? engine::Application::DefaultCachePath() : data / "cache";
   engine::Application::SetFolders(data, cache);
 
-  const int exitCode = options.driver     ? RunDriver(options)
-                       : options.headless ? RunHeadless(options)
-                                          : RunWindow(options);
+  const int exitCode = options.driver             ? RunDriver(options)
+                       : !options.console.empty() ? ConsoleRun::Run(options.console, options.frames)
+                       : options.headless         ? RunHeadless(options)
+                                                  : RunWindow(options);
   engine::PlayerPrefs::Close();
   return exitCode;
 }

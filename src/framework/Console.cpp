@@ -127,11 +127,10 @@ void Console::Awake() {
     s.log.SetMaxTextLength(kLowMemoryMaxTextLength);
   }
   s.intake->SetOpen(true);
-  s.intake->HandleLog(engine::LogLevel::Info,
-                      fmt::format("Start Version {} on {} based on {} at {:%Y-%m-%d %H:%M:%S}",
-                                  engine::Application::version(), Core::DeviceId(),
-                                  Core::BaseDeviceId(), fmt::localtime(std::time(nullptr))),
-                      "");
+  s.intake->Queue(fmt::format("Start Version {} on {} based on {} at {:%Y-%m-%d %H:%M:%S}",
+                              engine::Application::version(), Core::DeviceId(),
+                              Core::BaseDeviceId(), fmt::localtime(std::time(nullptr))),
+                  kGreen);
   if (!s.listener) {
     s.listener = engine::Log::AddListener([intake = s.intake](engine::LogLevel level,
                                                               const std::string& message,

@@ -29,6 +29,11 @@ void ConsoleLogIntake::HandleLog(engine::LogLevel level, const std::string& mess
   threadedList_.push_back({std::move(text), ColorOf(level)});
 }
 
+void ConsoleLogIntake::Queue(std::string text, const glm::vec4& color) {
+  std::lock_guard lock(mutex_);
+  threadedList_.push_back({std::move(text), color});
+}
+
 void ConsoleLogIntake::SetOpen(bool open) {
   std::lock_guard lock(mutex_);
   open_ = open;

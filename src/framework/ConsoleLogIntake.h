@@ -26,6 +26,8 @@ class ConsoleLogIntake {
 
   // Only while open; an empty message is ignored. Safe on any thread.
   void HandleLog(engine::LogLevel level, const std::string& message, const std::string& stackTrace);
+  // A line of the console's own, in its colour, open or not.
+  void Queue(std::string text, const glm::vec4& color);
   void SetOpen(bool open);
   // Up to `count` of the oldest waiting lines.
   std::vector<Line> Take(size_t count);
