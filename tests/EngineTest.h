@@ -11,6 +11,7 @@
 #include "engine/core/App.h"
 #include "engine/core/CoroutineFrame.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 // A fresh engine per test on a virtual clock at 60 frames per second, with the log captured.
 // A test fails on an error line it did not declare with ExpectError, and when game objects,
@@ -18,6 +19,7 @@
 class EngineTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
+  static constexpr unsigned kRandomSeed = 20261224;
 
   void SetUp() override {
     engine::Log::Reset();
@@ -27,6 +29,8 @@ class EngineTest : public ::testing::Test {
           logs.push_back({level, message});
           errors_.Hear(level, message);
         });
+    // The same draws in every order the cases run in.
+    engine::Random::InitState(kRandomSeed);
     app = std::make_unique<engine::App>();
   }
 

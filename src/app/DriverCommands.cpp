@@ -10,6 +10,7 @@
 #include "app/DriverCondition.h"
 #include "app/DriverError.h"
 #include "app/GameReport.h"
+#include "app/LogCapture.h"
 #include "config/InfrastructureConfig.h"
 #include "engine/assets/ComponentFields.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
+#include "framework/Console.h"
 #include "services/Ad.h"
 #include "services/desktop/DesktopSdk.h"
 
@@ -67,6 +69,7 @@ DriverCommands::DriverCommands(FrameStepper& frames)
           {"timescale", &DriverCommands::TimeScale},
           {"ad", &DriverCommands::Ad},
           {"advert", &DriverCommands::Advert},
+          {"console", &DriverCommands::Console},
       } {}
 
 nlohmann::ordered_json DriverCommands::Run(const DriverArguments& arguments) {
@@ -293,4 +296,11 @@ nlohmann::ordered_json DriverCommands::Advert(const DriverArguments& arguments) 
       break;
   }
   return {{"place", place.name}, {"outcome", *advertOutcome_}};
+}
+
+nlohmann::ordered_json DriverCommands::Console(const DriverArguments& arguments) {
+  const std::string line = arguments.String("line");
+  LogCapture capture;
+  const bool ran = Brevon::Console::RunCommand(line);
+  return {{"ran", ran}, {"output", capture.lines()}};
 }

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "app/ConsoleRun.h"
 #include "app/DesktopServices.h"
 #include "app/Driver.h"
 #include "app/DriverLog.h"
@@ -44,6 +45,8 @@ struct Options {
   bool driver = false;
   bool window = false;
   DesktopServicesOptions services;
+  // A console command to run headless, "space.name args".
+  std::string console;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -263,6 +266,9 @@ int main(int argc, char** argv) {
   cli.add_option("--sdk", options.services.settings,
                  "A setting of the desktop services SDK as key=value (adAnswer=skipped, "
                  "adLoadFails=true, remoteConfigFails=true, remoteConfigDelaySeconds=5, ...)");
+  cli.add_option("--console", options.console,
+                 "With --headless: run one console command, \"space.name args\", print its output")
+      ->needs("--headless");
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty()) options.size = *ParseSize(size);
   engine::InstalledAssets::Use();
@@ -282,7 +288,9 @@ int main(int argc, char** argv) {
   }
   engine::Application::SetFolders(data, cache);
 
-  const int exitCode = options.driver     ? RunDriver(options)
+  const int exitCode = options.driver ? RunDriver(options)
+                       : !options.console.empty()
+                           ? ConsoleRun::Run(options.console, options.frames, options.services)
                        : options.headless ? RunHeadless(options)
                                           : RunWindow(options);
   engine::PlayerPrefs::Close();

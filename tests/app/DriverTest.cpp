@@ -184,3 +184,19 @@ TEST(LineReaderTest, RefusesAnOverlongLineAndReadsOnAfterIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DriverTest, ConsoleRunsOneCommandAndAnswersWhatItLogged) {
+  const auto ran = Ask(R"({"cmd":"console","line":"test admob"})");
+  EXPECT_EQ(ran["ran"], true);
+  EXPECT_EQ(ran["output"], ordered_json::parse(
+                               R"(["Execute: test admob",
+                                   "[Ad] The mediation test suite exists only on phones"])"));
+  const auto unknown = Ask(R"({"cmd":"console","line":"no such"})");
+  EXPECT_EQ(unknown["ran"], false);
+  EXPECT_EQ(unknown["output"].back(), "Command not found!");
+  EXPECT_EQ(Ask(R"({"cmd":"console"})")["ok"], false);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -73,10 +74,16 @@ struct Probe {
 };
 
 // The screenshot `oro` saves with `arguments` in a window (under Xvfb in CI), or null.
-std::shared_ptr<engine::Texture> Shoot(std::vector<std::string> arguments) {
+// `playerPrefs`, when given, is the data folder's PlayerPrefs.json before the start.
+std::shared_ptr<engine::Texture> Shoot(std::vector<std::string> arguments,
+                                       const std::string& playerPrefs = "") {
   const fs::path folder =
       fs::temp_directory_path() / ("oro-screenshot-" + std::to_string(::getpid()));
   fs::remove_all(folder);
+  if (!playerPrefs.empty()) {
+    fs::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "PlayerPrefs.json") << playerPrefs;
+  }
   arguments.insert(arguments.end(), {"--screenshot", (folder / "shot.png").string(), "--data-dir",
                                      (folder / "data").string()});
   std::shared_ptr<engine::Texture> shot;
@@ -132,6 +139,19 @@ TEST_F(ScreenshotTest, ShowsTheMainScreenOverTheWaitingHero) {
   for (int channel = 0; channel < 3; ++channel) {
     EXPECT_NEAR(button[channel], orange[channel], 10) << "play button, channel " << channel;
   }
+}
+
+// The debug mode stored: the developer console over the home screen, its header, log and
+// command bar drawn on top.
+TEST_F(ScreenshotTest, ShowsTheConsoleOverTheMainScreen) {
+  const auto shot = Shoot({"--frames", "90"}, R"({"FoundationConfigs.DebugMode": 1})");
+  ASSERT_NE(shot, nullptr);
+  ExpectNotBlank(*shot);
+  ExpectDominant(*shot, {"run button", {400, 1210}, 1});
+  ExpectDominant(*shot, {"save log button", {620, 1210}, 2});
+  // The play button is dimmed under the console's background.
+  const glm::ivec3 dimmed = At(*shot, 150, 1000);
+  EXPECT_LT(dimmed.r, 100) << "the console covers the home screen";
 }
 
 // Four and a half seconds into level 3, played by the box-casting policy: the camera follows the
