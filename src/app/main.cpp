@@ -272,7 +272,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty()) options.size = *ParseSize(size);
   engine::InstalledAssets::Use();
-  if (options.headless && !options.runLevel && cli.count("--frames") == 0) {
+  if (options.headless && !options.runLevel && options.console.empty() &&
+      cli.count("--frames") == 0) {
     return Refuse("--headless needs --frames N (or --run-level N)");
   }
 
