@@ -11,3 +11,9 @@ add_test(NAME services.cloud_merge
     -P ${CMAKE_SOURCE_DIR}/tests/services/CloudMerge.cmake)
 set_tests_properties(services.analytics_run services.cloud_merge PROPERTIES
   ENVIRONMENT "ALSOFT_DRIVERS=null")
+# In the window the player watches a rewarded advert to its reward or skips it with the mouse;
+# game time stands still until the advert closes and goes on after.
+add_driver_script(window_adverts
+  "--window --seed 7 --sdk adAnswer=player --remote-config ${ORO_ADS_REMOTE}")
+set_tests_properties(app.driver.window_adverts PROPERTIES ENVIRONMENT
+  "ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0")
