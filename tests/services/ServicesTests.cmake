@@ -9,8 +9,11 @@ add_test(NAME services.analytics_run
 add_test(NAME services.cloud_merge
   COMMAND ${CMAKE_COMMAND} -DORO=$<TARGET_FILE:oro> -DWORK=${CMAKE_BINARY_DIR}/cloud-merge
     -P ${CMAKE_SOURCE_DIR}/tests/services/CloudMerge.cmake)
-set_tests_properties(services.analytics_run services.cloud_merge PROPERTIES
-  ENVIRONMENT "ALSOFT_DRIVERS=null")
+add_test(NAME services.notifications_run
+  COMMAND ${CMAKE_COMMAND} -DORO=$<TARGET_FILE:oro> -DWORK=${CMAKE_BINARY_DIR}/notifications-run
+    -P ${CMAKE_SOURCE_DIR}/tests/services/NotificationsRun.cmake)
+set_tests_properties(services.analytics_run services.cloud_merge services.notifications_run
+  PROPERTIES ENVIRONMENT "ALSOFT_DRIVERS=null")
 # In the window the player watches a rewarded advert to its reward or skips it with the mouse;
 # game time stands still until the advert closes and goes on after.
 add_driver_script(window_adverts
