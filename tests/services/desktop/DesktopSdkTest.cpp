@@ -7,6 +7,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "profile/ProfileFixture.h"
+#include "services/LocalPush.h"
 #include "services/desktop/DesktopAnalyticsLog.h"
 #include "services/desktop/DesktopSdk.h"
 #include "services/nimbra/AdProvider.h"
@@ -30,6 +31,7 @@ class DesktopSdkTest : public ProfileFixture {
     OrvelNimbra::AdProvider::Install();
     OrvelNimbra::Analytics::Install();
     OrvelNimbra::PlayServices::Install();
+    Infrastructure::LocalPush::Initialize();
     Launch();
     Step(120);
   }
@@ -85,5 +87,41 @@ TEST_F(DesktopSdkTest, WithoutRemotePlacesTheShippedGateRefusesRewardedAdvertsAt
   EXPECT_EQ(ShowRewarded(Config::AdPlaces().campaignLosing), "rewarded");
   EXPECT_EQ(RequestedPlaces(), std::vector<std::string>{"campaign_losing"});
 }
+
+struct BadRemoteCase {
+  const char* name;
+  std::string file;
+  const char* error;
+};
+
+class DesktopSdkBadRemoteTest : public DesktopSdkTest,
+                                public ::testing::WithParamInterface<BadRemoteCase> {};
+
+// A remote config that is not usable is logged; loading completes and the shipped gates and
+// reminder plan stay.
+TEST_P(DesktopSdkBadRemoteTest, ABadRemotePayloadIsLoggedAndTheShippedValuesStay) {
+  const BadRemoteCase& row = GetParam();
+  ExpectError(row.error);
+  const auto path = data.root() / "remote.json";
+  std::ofstream(path) << row.file;
+  Start(path.string());
+  Step(300);
+  EXPECT_TRUE(Logged("[Ad] Check advertisement remote config"));
+  EXPECT_EQ(Config::AdPlaces().rewardedMinLevel, 1);
+  EXPECT_EQ(Config::Notifications().items.size(), 2u);
+  EXPECT_EQ(ShowRewarded(Config::AdPlaces().rewardClaim), "refused");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesktopSdkBadRemoteTest,
+    ::testing::Values(BadRemoteCase{"NotAnObject", "[1, 2]", "is not a JSON object"},
+                      BadRemoteCase{"NotJson", "{\"adplaces\": ", "is not a JSON object"},
+                      BadRemoteCase{"PlacesDoNotDecode",
+                                    R"({"adplaces": "{\"adplaces\": 1, broken"})",
+                                    "[Ad] Remote adplaces do not decode"},
+                      BadRemoteCase{"NotificationsDoNotDecode",
+                                    R"({"notifications": "{\"notifications\": 1, broken"})",
+                                    "[LocalPush] Remote notifications do not decode"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
