@@ -46,7 +46,7 @@ TEST_F(ConfigTest, SavedDynamicPartWinsOverTheAssetAfterARestart) {
   RestartApp();
   EXPECT_EQ(Oro::Config::Gameplay().moveSpeed, 42);
   EXPECT_EQ(Oro::Config::StorageKey(), "Config1");
-  EXPECT_EQ(Infrastructure::Config::StorageKey(), "InfrastructureConfig1");
+  EXPECT_EQ(Infrastructure::Config::StorageKey(), "InfrastructureConfig2");
 }
 
 TEST_F(ConfigTest, SaveFromTextReplacesTheWholeModelOrNothing) {

@@ -74,8 +74,11 @@ void DesktopAds::ShowFullScreen(const std::string& kind, Answer answer) const {
   }
   plan.closableAfter = player && !rewarded ? settings_.interstitialCloseSeconds : 0;
   plan.closeAfter = player ? -1 : settings_.adShowSeconds;
-  plan.onRewarded = [] { Send("OnAdRewarded", "Rewarded"); };
-  plan.onClosed = [kind] { Send("OnAdClosed", kind); };
+  // The reward goes with the close: until then the advert is up and the game must stay still.
+  plan.onClosed = [kind](bool earned) {
+    if (earned) Send("OnAdRewarded", "Rewarded");
+    Send("OnAdClosed", kind);
+  };
   AdOverlay::Open(std::move(plan));
 }
 

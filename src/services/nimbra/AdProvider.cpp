@@ -93,6 +93,8 @@ bool AdProvider::AdInfo::awaitingOutcome() const {
 }
 
 void AdProvider::Install() {
+  // A second provider would take the SDK's event slots from the one the facade holds.
+  if (engine::App::Get().FindObjectOfType<AdProvider>(true)) return;
   auto* carrier = engine::GameObject::Create("AdProvider");
   carrier->hideFlags = engine::HideFlags::HideInHierarchy;
   engine::App::Get().DontDestroyOnLoad(carrier);

@@ -58,7 +58,8 @@ class AdProvider : public Brevon::Base, public Infrastructure::Ad::IProvider {
   // Failed loads of a kind are retried after 1, 2, 4, ... seconds, at most this long.
   static constexpr double kMaxRetryDelaySeconds = 64.0;
 
-  // Start-up hook: the hidden "AdProvider" object, installed into the ad facade.
+  // Start-up hook: the hidden "AdProvider" object, installed into the ad facade; nothing when
+  // one exists.
   static void Install();
 
   void ShowInterstitial(std::function<void(bool)> OnClose, std::function<void()> OnFailed) override;

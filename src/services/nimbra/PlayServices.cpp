@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Startup.h"
 #include "framework/Core.h"
@@ -31,7 +32,12 @@ void AnswerOnce(const std::shared_ptr<Callback>& slot, const char* what, Args&&.
 
 }  // namespace
 
+PlayServices::State& PlayServices::state() {
+  return engine::App::Get().Module<State>();
+}
+
 void PlayServices::Install() {
+  if (std::exchange(state().installed, true)) return;
   Infrastructure::Profile::SetSerializer(std::make_shared<PlayServices>());
 }
 

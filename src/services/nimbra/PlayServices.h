@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/AppModule.h"
 #include "profile/Profile.h"
 
 namespace OrvelNimbra {
@@ -14,7 +15,8 @@ class PlayServices : public Infrastructure::Profile::ISerializer {
  public:
   static constexpr const char* logName = "[Profile] [Nimbra] ";
 
-  // Start-up hook: installs an instance as the profile's serializer.
+  // Start-up hook: installs an instance as the profile's serializer, once per launch (another
+  // would forget the sign-in).
   static void Install();
 
   // The saved game's name: the game name followed by ".profile.data".
@@ -30,6 +32,11 @@ class PlayServices : public Infrastructure::Profile::ISerializer {
 
  private:
   static void LogLine(const std::string& text);
+
+  struct State : engine::AppModule {
+    bool installed = false;
+  };
+  static State& state();
 
   bool signedIn_ = false;
 };
