@@ -9,6 +9,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ App::App() {
   current_ = this;
   Time::Reset();
   Input::Reset();
+  Application::ResetRunState();
   for (auto& made : AppModule::CreateAll()) {
     modules_.push_back(std::move(made.module));
     if (slots_.size() <= made.slot) slots_.resize(made.slot + 1, nullptr);

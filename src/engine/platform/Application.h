@@ -35,6 +35,13 @@ class Application {
   static bool isPaused() { return paused_; }
 
  private:
+  friend class App;
+  // A new App starts running, not paused, with the network reachable.
+  static void ResetRunState() {
+    paused_ = false;
+    internetReachable_ = true;
+  }
+
   static inline std::filesystem::path dataPath_;
   static inline std::filesystem::path cachePath_;
   static inline bool internetReachable_ = true;
