@@ -13,6 +13,7 @@
 #include "flow/PlayInfo.h"
 #include "framework/AudioManager.h"
 #include "profile/NextLevel.h"
+#include "screens/State_Main.h"
 #include "ui/UiShowHide.h"
 #include "world/Factory.h"
 #include "world/Followed.h"
@@ -45,10 +46,13 @@ bool Running(Hero::StateMode state) {
   return state == Hero::StateMode::Moving || state == Hero::StateMode::Impulsed;
 }
 
-// The home screen's title and play prompt stand over the waiting hero and leave as it starts.
+// The home screen's title and play prompt stand over the waiting hero and leave as it starts;
+// the level run, not the home screen's play control, starts the hero.
 void ShowHomeScreen(bool show) {
   Brevon::GameState* home = Brevon::GameManager::CurrentState();
   if (!home) return;
+  if (auto* main = dynamic_cast<State_Main*>(home); main && main->play)
+    main->play->interactable = false;
   if (show) {
     Brevon::UiShowHide::ShowAll(*home->transform());
   } else {

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "app/AutoplaySession.h"
 #include "app/Driver.h"
 #include "app/DriverLog.h"
 #include "app/FrameStepper.h"
@@ -44,6 +45,10 @@ struct Options {
   // Remote configuration to apply instead of the network's; kept for the services layer,
   // which reads no remote configuration yet.
   std::string remoteConfig;
+  // Levels the bot plays, 0 for none.
+  int autoplay = 0;
+  std::string revive = "yes";
+  std::string claim = "yes";
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -214,11 +219,23 @@ int main(int argc, char** argv) {
          "--run-level", options.runLevel,
          "Play this level at once, without menus; a tap starts it, dragging shapes the hero")
       ->check(CLI::PositiveNumber);
+  auto* autoplay =
+      cli.add_option("--autoplay", options.autoplay,
+                     "With --headless: a bot plays this many levels through the screens, from "
+                     "the saved progress")
+          ->check(CLI::PositiveNumber)
+          ->needs("--headless")
+          ->excludes("--run-level");
   cli.add_option("--policy", options.policy,
-                 "Who shapes the hero in --run-level: fit (box casts ahead) or none; headless "
-                 "runs default to fit")
-      ->check(CLI::IsMember({"fit", "none"}))
-      ->needs("--run-level");
+                 "Who shapes the hero in --run-level or --autoplay: fit (box casts ahead) or "
+                 "none; headless runs default to fit")
+      ->check(CLI::IsMember({"fit", "none"}));
+  cli.add_option("--revive", options.revive, "With --autoplay: take the revive offer (yes|no)")
+      ->check(CLI::IsMember({"yes", "no"}))
+      ->needs(autoplay);
+  cli.add_option("--claim", options.claim, "With --autoplay: claim the multiplied gems (yes|no)")
+      ->check(CLI::IsMember({"yes", "no"}))
+      ->needs(autoplay);
   cli.add_flag("--driver", options.driver,
                "Driven by JSON commands on standard input, one answer per line on standard "
                "output, on the virtual 60 fps clock; headless unless --window")
@@ -240,6 +257,16 @@ int main(int argc, char** argv) {
       options.dataDir.empty() ? engine::Application::DefaultCachePath() : data / "cache";
   engine::Application::SetFolders(data, cache);
 
+  if (!options.policy.empty() && options.runLevel <= 0 && options.autoplay <= 0) {
+    std::fprintf(stderr, "--policy needs --run-level or --autoplay\n");
+    return 106;
+  }
+  if (options.autoplay > 0) {
+    const int exitCode = AutoplaySession::Run({options.autoplay, options.policy != "none",
+                                               options.revive == "yes", options.claim == "yes"});
+    engine::PlayerPrefs::Close();
+    return exitCode;
+  }
   const int exitCode = options.driver     ? RunDriver(options)
                        : options.headless ? RunHeadless(options)
                                           : RunWindow(options);

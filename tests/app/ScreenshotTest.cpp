@@ -121,14 +121,13 @@ TEST_F(ScreenshotTest, ShowsTheMainScreenOverTheWaitingHero) {
   ASSERT_EQ(shot->width(), 720);
   ASSERT_EQ(shot->height(), 1280);
   ExpectNotBlank(*shot);
-  // The hero stands right of the centre, turned to the camera; the main screen's translucent
-  // panel dims it and the sky alike.
+  // The hero stands right of the centre, turned to the camera, as bright as in a run.
   ExpectDominant(*shot, {"sky", {20, 60}, 2});
   ExpectDominant(*shot, {"hero", {480, 800}, 0});
 
-  // The opaque orange play button, 240 pixels above the bottom edge, left of its label.
-  const glm::ivec3 button = At(*shot, 150, 1000);
-  const glm::ivec3 orange(255, 115, 26);
+  // The opaque orange play button, 250 pixels above the bottom edge, left of its label.
+  const glm::ivec3 button = At(*shot, 150, 1010);
+  const glm::ivec3 orange(255, 140, 31);
   for (int channel = 0; channel < 3; ++channel) {
     EXPECT_NEAR(button[channel], orange[channel], 10) << "play button, channel " << channel;
   }

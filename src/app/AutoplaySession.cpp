@@ -1,0 +1,46 @@
+#include "app/AutoplaySession.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/Autoplay.h"
+#include "app/FrameStepper.h"
+#include "engine/core/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Launcher.h"
+#include "services/Ad.h"
+#include "services/ScriptedAdProvider.h"
+
+namespace {
+
+// Frames one level may take at most: its longest run, the menus and the adverts.
+constexpr int kFramesPerLevel = static_cast<int>((Autoplay::kMaxRunSeconds + 120) * 60);
+
+}  // namespace
+
+int AutoplaySession::Run(const Options& options) {
+  engine::App app;
+  // Before the boot, so that it is the provider the game shows its adverts with.
+  auto ads = std::make_shared<Infrastructure::ScriptedAdProvider>();
+  Infrastructure::Ad::Initialize(ads);
+  if (!engine::Launcher::Boot()) return 1;
+  auto* bot = engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>();
+  bot->levels = options.levels;
+  bot->fit = options.fit;
+  bot->revive = options.revive;
+  bot->claim = options.claim;
+  bot->onReport = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  FrameStepper frames(app, nullptr, ads.get());
+  const long budget = static_cast<long>(kFramesPerLevel) * (options.levels + 1);
+  for (long frame = 0; frame < budget && !app.quitRequested(); ++frame) frames.Step();
+  const bool finished = app.quitRequested();
+  if (!finished) engine::Log::Error("[Autoplay] The levels did not end within their frames");
+  engine::Application::SendQuit();
+  return finished ? 0 : 1;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// `oro --headless --autoplay N`: boots the game headless on the virtual clock with the scripted
+// advert provider (every advert rewards), lets the Autoplay bot play N levels and prints its
+// lines; the profile is saved as in play.
+class AutoplaySession {
+ public:
+  struct Options {
+    int levels = 1;
+    bool fit = true;
+    bool revive = true;
+    bool claim = true;
+  };
+
+  // Exit code: 0 when every level was played.
+  static int Run(const Options& options);
+};
