@@ -22,7 +22,7 @@ class Autoplay : public Brevon::Base {
   // Unscaled seconds a control must stay usable before the bot taps it (its show is over).
   static constexpr float kSettleSeconds = 1.1f;
   // A run still going after this long is abandoned through the pause popup.
-  static constexpr float kMaxRunSeconds = 300;
+  static constexpr float kMaxRunSeconds = 120;
 
   int levels = 1;
   bool fit = true;

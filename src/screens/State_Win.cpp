@@ -72,6 +72,8 @@ void State_Win::OfferClaim() {
       Oro::PlayInfo::result().reward.gems > 0 &&
       Oro::PlayInfo::level().number > Infrastructure::Config::AdPlaces().rewardedMinLevel;
   if (adButton) adButton->gameObject()->SetActive(offer);
+  // "No, thanks" belongs to the offer.
+  if (noButton) noButton->gameObject()->SetActive(offer);
   if (nextButton) nextButton->gameObject()->SetActive(!offer);
 }
 
@@ -93,6 +95,7 @@ engine::Routine State_Win::Claim() {
   }
   Oro::LevelPayout::PayClaim(Oro::Ad::Places::LevelWinClaim().reward);
   adButton->gameObject()->SetActive(false);
+  if (noButton) noButton->gameObject()->SetActive(false);
   if (nextButton) {
     nextButton->gameObject()->SetActive(true);
     Brevon::UiShowHide::ShowAll(*nextButton->transform());

@@ -36,6 +36,9 @@ void UiJuicyButton::SetActive(bool value) {
 void UiJuicyButton::Awake() {
   particle = gameObject()->GetComponentInChildren<UiParticle>(true);
   canvasGroup = gameObject()->GetComponentInChildren<engine::CanvasGroup>(true);
+  // As the editor fills them when the component is added.
+  if (!button) button = gameObject()->GetComponentInChildren<engine::Button>(true);
+  if (!caption) caption = gameObject()->GetComponentInChildren<engine::Text>(true);
   if (!button) return;
   button->onClick.Add(*this, [this] { onClick.Invoke(); });
   disabledColorAlpha = button->colors.disabledColor.a;

@@ -439,6 +439,32 @@ void DrawArrow(Canvas& c) {
   c.Fill(Segment(0.5f, 0.15f, 0.75f, 0.42f, 0.08f), kWhite);
 }
 
+void DrawArrowDown(Canvas& c) {
+  c.Fill(Segment(0.5f, 0.15f, 0.5f, 0.8f, 0.08f), kWhite);
+  c.Fill(Segment(0.5f, 0.85f, 0.25f, 0.58f, 0.08f), kWhite);
+  c.Fill(Segment(0.5f, 0.85f, 0.75f, 0.58f, 0.08f), kWhite);
+}
+
+void DrawGear(Canvas& c) {
+  const Shape teeth = [](float x, float y) {
+    const float angle = std::atan2(y - 0.5f, x - 0.5f);
+    const float tooth = std::cos(8 * angle) > 0 ? 0.44f : 0.34f;
+    return std::hypot(x - 0.5f, y - 0.5f) - tooth;
+  };
+  c.Fill(Subtract(teeth, Circle(0.5f, 0.5f, 0.15f)), kWhite);
+}
+
+void DrawGlobe(Canvas& c) {
+  const Shape ball = Circle(0.5f, 0.5f, 0.42f);
+  c.Fill(Subtract(ball, Circle(0.5f, 0.5f, 0.35f)), kWhite);
+  c.Fill(Intersect(ball,
+                   Subtract(Ellipse(0.5f, 0.5f, 0.2f, 0.42f), Ellipse(0.5f, 0.5f, 0.13f, 0.38f))),
+         kWhite);
+  c.Fill(Intersect(ball, Box(0.5f, 0.5f, 0.42f, 0.035f)), kWhite);
+  c.Fill(Intersect(ball, Box(0.5f, 0.3f, 0.42f, 0.03f)), kWhite);
+  c.Fill(Intersect(ball, Box(0.5f, 0.7f, 0.42f, 0.03f)), kWhite);
+}
+
 void DrawSpark(Canvas& c) {
   c.Fill(Star(0.5f, 0.5f, 0.45f), kWhite);
 }
@@ -448,7 +474,9 @@ struct Icon {
   void (*draw)(Canvas&);
 };
 
-constexpr std::array<Icon, 19> kIcons{{
+constexpr std::array<Icon, 22> kIcons{{
+    {"UI/Gear", DrawGear},
+    {"UI/Globe", DrawGlobe},
     {"UI/Round", DrawRound},
     {"UI/Panel", DrawPanel},
     {"UI/Ring", DrawRing},
@@ -458,6 +486,7 @@ constexpr std::array<Icon, 19> kIcons{{
     {"UI/Tick", DrawTick},
     {"UI/Hand", DrawHand},
     {"UI/Arrow", DrawArrow},
+    {"UI/ArrowDown", DrawArrowDown},
     {"UI/Spark", DrawSpark},
     {"Game/Followeds/1_Apple", DrawApple},
     {"Game/Followeds/2_Banana", DrawBanana},
