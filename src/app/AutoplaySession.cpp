@@ -1,5 +1,7 @@
 #include "app/AutoplaySession.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Launcher.h"
 #include "services/Ad.h"
@@ -40,7 +43,12 @@ int AutoplaySession::Run(const Options& options) {
   const long budget = static_cast<long>(kFramesPerLevel) * (options.levels + 1);
   for (long frame = 0; frame < budget && !app.quitRequested(); ++frame) frames.Step();
   const bool finished = app.quitRequested();
-  if (!finished) engine::Log::Error("[Autoplay] The levels did not end within their frames");
+  if (finished) {
+    engine::Log::Info(fmt::format("[Autoplay] {} levels in {:.1f} s of game time", options.levels,
+                                  engine::Time::unscaledTime()));
+  } else {
+    engine::Log::Error("[Autoplay] The levels did not end within their frames");
+  }
   engine::Application::SendQuit();
   return finished ? 0 : 1;
 }

@@ -74,7 +74,9 @@ void LevelRun::Update() {
       Run();
       break;
     case Phase::Over:
-      if (!quitWhenOver && engine::Input::pointerDown()) Replay();
+      // A finger still down from the run lifts first; only a fresh tap replays.
+      if (!engine::Input::pointerHeld()) heldFromRun_ = false;
+      if (!quitWhenOver && !heldFromRun_ && engine::Input::pointerDown()) Replay();
       break;
   }
 }
@@ -176,6 +178,7 @@ void LevelRun::End() {
   if (phase_ == Phase::Over) return;
   drag_.Release();
   phase_ = Phase::Over;
+  heldFromRun_ = engine::Input::pointerHeld();
   if (Hero* hero = PlayGround::hero().get()) finalState_ = hero->State();
   result = Report();
   if (onReport) onReport(result);
