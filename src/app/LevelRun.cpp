@@ -13,6 +13,7 @@
 #include "flow/PlayInfo.h"
 #include "framework/AudioManager.h"
 #include "profile/NextLevel.h"
+#include "screens/State_Main.h"
 #include "ui/UiShowHide.h"
 #include "world/Factory.h"
 #include "world/Followed.h"
@@ -45,10 +46,13 @@ bool Running(Hero::StateMode state) {
   return state == Hero::StateMode::Moving || state == Hero::StateMode::Impulsed;
 }
 
-// The home screen's title and play prompt stand over the waiting hero and leave as it starts.
+// The home screen's title and play prompt stand over the waiting hero and leave as it starts;
+// the level run, not the home screen's play control, starts the hero.
 void ShowHomeScreen(bool show) {
   Brevon::GameState* home = Brevon::GameManager::CurrentState();
   if (!home) return;
+  if (auto* main = dynamic_cast<State_Main*>(home); main && main->play)
+    main->play->interactable = false;
   if (show) {
     Brevon::UiShowHide::ShowAll(*home->transform());
   } else {
@@ -70,7 +74,9 @@ void LevelRun::Update() {
       Run();
       break;
     case Phase::Over:
-      if (!quitWhenOver && engine::Input::pointerDown()) Replay();
+      // A finger still down from the run lifts first; only a fresh tap replays.
+      if (!engine::Input::pointerHeld()) heldFromRun_ = false;
+      if (!quitWhenOver && !heldFromRun_ && engine::Input::pointerDown()) Replay();
       break;
   }
 }
@@ -172,6 +178,7 @@ void LevelRun::End() {
   if (phase_ == Phase::Over) return;
   drag_.Release();
   phase_ = Phase::Over;
+  heldFromRun_ = engine::Input::pointerHeld();
   if (Hero* hero = PlayGround::hero().get()) finalState_ = hero->State();
   result = Report();
   if (onReport) onReport(result);

@@ -64,5 +64,7 @@ class LevelRun : public Brevon::Base {
   int impulses_ = 0;
   int combos_ = 0;
   bool wasImmortal_ = false;
+  // The finger that was down when the run ended has not lifted yet.
+  bool heldFromRun_ = false;
   Hero::StateMode finalState_ = Hero::StateMode::Ready;
 };

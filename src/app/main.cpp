@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "app/AutoplaySession.h"
 #include "app/ConsoleRun.h"
 #include "app/DesktopServices.h"
 #include "app/Driver.h"
@@ -47,6 +48,10 @@ struct Options {
   DesktopServicesOptions services;
   // A console command to run headless, "space.name args".
   std::string console;
+  // Levels the bot plays, 0 for none.
+  int autoplay = 0;
+  std::string revive = "yes";
+  std::string claim = "yes";
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -243,11 +248,23 @@ int main(int argc, char** argv) {
          "--run-level", options.runLevel,
          "Play this level at once, without menus; a tap starts it, dragging shapes the hero")
       ->check(CLI::Range(1, kMaxLevel));
+  auto* autoplay =
+      cli.add_option("--autoplay", options.autoplay,
+                     "With --headless: a bot plays this many levels through the screens, from "
+                     "the saved progress")
+          ->check(CLI::PositiveNumber)
+          ->needs("--headless")
+          ->excludes("--run-level");
   cli.add_option("--policy", options.policy,
-                 "Who shapes the hero in --run-level: fit (box casts ahead) or none; headless "
-                 "runs default to fit")
-      ->check(CLI::IsMember({"fit", "none"}))
-      ->needs("--run-level");
+                 "Who shapes the hero in --run-level or --autoplay: fit (box casts ahead) or "
+                 "none; headless runs default to fit")
+      ->check(CLI::IsMember({"fit", "none"}));
+  cli.add_option("--revive", options.revive, "With --autoplay: take the revive offer (yes|no)")
+      ->check(CLI::IsMember({"yes", "no"}))
+      ->needs(autoplay);
+  cli.add_option("--claim", options.claim, "With --autoplay: claim the multiplied gems (yes|no)")
+      ->check(CLI::IsMember({"yes", "no"}))
+      ->needs(autoplay);
   cli.add_flag("--driver", options.driver,
                "Driven by JSON commands on standard input, one answer per line on standard "
                "output, on the virtual 60 fps clock; headless unless --window")
@@ -272,9 +289,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty()) options.size = *ParseSize(size);
   engine::InstalledAssets::Use();
-  if (options.headless && !options.runLevel && options.console.empty() &&
+  if (options.headless && !options.runLevel && !options.autoplay && options.console.empty() &&
       cli.count("--frames") == 0) {
-    return Refuse("--headless needs --frames N (or --run-level N)");
+    return Refuse("--headless needs --frames N, --run-level N or --autoplay N");
   }
 
   if (options.seed) engine::Random::InitState(*options.seed);
@@ -289,6 +306,16 @@ int main(int argc, char** argv) {
   }
   engine::Application::SetFolders(data, cache);
 
+  if (!options.policy.empty() && options.runLevel <= 0 && options.autoplay <= 0) {
+    return Refuse("--policy needs --run-level or --autoplay");
+  }
+  if (options.autoplay > 0) {
+    const int exitCode = AutoplaySession::Run({options.autoplay, options.policy != "none",
+                                               options.revive == "yes", options.claim == "yes"},
+                                              options.services);
+    engine::PlayerPrefs::Close();
+    return exitCode;
+  }
   const int exitCode = options.driver ? RunDriver(options)
                        : !options.console.empty()
                            ? ConsoleRun::Run(options.console, options.frames, options.services)

@@ -1,12 +1,36 @@
 #include "screens/State_Main.h"
 
+#include "config/InfrastructureConfig.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "flow/GameManager.h"
+#include "framework/AudioManager.h"
+#include "profile/LevelPayout.h"
 #include "profile/NextLevel.h"
+#include "profile/OroProfile.h"
+#include "screens/Popup_Confirm.h"
+#include "screens/Popup_Lose.h"
+#include "screens/Popup_Worlds.h"
+#include "screens/ScreenStack.h"
+#include "screens/State_Playing.h"
+#include "screens/State_Win.h"
+#include "services/Ad.h"
 #include "ui/UiShowHide.h"
 #include "world/PlayGround.h"
 
 REGISTER_COMPONENT(State_Main);
+
+namespace {
+
+// Music: a track drawn from 0..99 (the audio manager wraps it), louder than the effects.
+constexpr int kMusicDraws = 100;
+constexpr float kMusicVolume = 2;
+constexpr float kMusicFadeIn = 2;
+constexpr float kMusicFadeOut = 1;
+
+}  // namespace
 
 void State_Main::ResetLevelModel() {
   Oro::NextLevel::Prepare();
@@ -17,15 +41,60 @@ void State_Main::ResetLevelModel(int levelNumber) {
 }
 
 void State_Main::Awake() {
-  if (play) play->onClick.Add(*this, [this] { Play(); });
+  if (play) play->onClick.Add(*this, [this] { StartGame(); });
 }
 
 void State_Main::Start() {
+  if (settingsButton) settingsButton->onClick.Add(*this, [] { NotThereYet("Popup_Settings"); });
+  if (herosButton) herosButton->onClick.Add(*this, [] { NotThereYet("Popup_Heros"); });
+  if (levelsButton) {
+    levelsButton->onClick.Add(*this, [this] {
+      if (ScreenStack::IsOpen(this)) Brevon::GameManager::OpenPopup<Popup_Worlds>();
+    });
+  }
   ResetLevelModel();
   PlayGround::Instance().Load();
   Brevon::UiShowHide::ShowAll(*transform());
+  Brevon::AudioManager::PlayMusic(engine::Random::Range(0, kMusicDraws), kMusicVolume, kMusicFadeIn,
+                                  kMusicFadeOut);
+  if (Oro::Profile::Keys() >= Oro::Profile::kMaxKeys) NotThereYet("Popup_OpenChest");
+  Infrastructure::Ad::ShowBanner(Infrastructure::Config::AdPlaces().banner);
 }
 
-void State_Main::Play() {
-  engine::Log::Info("[State_Main] Play: the playing state is not built yet");
+void State_Main::StartGame() {
+  if (!ScreenStack::IsOpen(this) || Brevon::GameManager::CurrentPopup()) return;
+  Oro::PlayInfo::onLosed().Add(&State_Main::OnLose);
+  Oro::PlayInfo::onWin().Add(&State_Main::OnWin);
+  Oro::LevelPayout::StartRun();
+  Brevon::GameManager::OpenState<State_Playing>(false);
+}
+
+void State_Main::Back() {
+  auto* confirm = Brevon::GameManager::OpenPopup<Brevon::Popup_Confirm>();
+  if (!confirm) return;
+  confirm->Setup(kQuitQuestion, true, true, [](bool quit) {
+    if (quit) engine::Application::Quit();
+  });
+}
+
+void State_Main::OnWin(const Oro::PlayInfo::Exit& /*exitPlaying*/) {
+  Oro::LevelPayout::PayWin();
+  Brevon::GameManager::OpenState<State_Win>(false);
+}
+
+void State_Main::OnLose(const Oro::PlayInfo::Exit& exitPlaying) {
+  auto* lose = Brevon::GameManager::OpenPopup<Popup_Lose>();
+  const auto rebuild = [exitPlaying] {
+    exitPlaying();
+    PlayGround::Instance().Load();
+  };
+  if (lose) {
+    lose->Setup(rebuild);
+  } else {
+    rebuild();
+  }
+}
+
+void State_Main::NotThereYet(const char* screen) {
+  engine::Log::Info(std::string("[State_Main] ") + screen + " is not there yet");
 }

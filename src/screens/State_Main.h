@@ -1,18 +1,29 @@
 #pragma once
 
+#include "engine/assets/ReferenceCodecs.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "flow/GameState.h"
+#include "flow/PlayInfo.h"
 
-// The home screen, from which the next level starts.
+// The home screen: prepares the next level behind the menu, starts it and settles its
+// outcome through PlayInfo's win and loss handlers.
 class State_Main : public Brevon::GameState {
  public:
-  // The play control.
+  static constexpr const char* kQuitQuestion = "Quit the game?";
+
+  // The play control, bound to StartGame.
   engine::Ref<engine::Button> play;
+  engine::Ref<engine::Button> settingsButton;
+  engine::Ref<engine::Button> herosButton;
+  engine::Ref<engine::Button> levelsButton;
 
   template <class F>
   void Fields(F& f) {
     f("play", play);
+    f("settingsButton", settingsButton);
+    f("herosButton", herosButton);
+    f("levelsButton", levelsButton);
   }
 
   // Forwarders to the level preparation (Oro::NextLevel).
@@ -20,9 +31,16 @@ class State_Main : public Brevon::GameState {
   static void ResetLevelModel(int levelNumber);
 
   void Awake() override;
-  // Prepares the next level, builds it behind the menu and animates the screen's elements in.
+  // Prepares the next level, builds it behind the menu, plays music and animates in.
   void Start() override;
+  // Starts the prepared level: installs the outcome handlers and opens the playing state.
+  void StartGame();
+  // Asks whether to quit.
+  void Back() override;
 
  private:
-  void Play();
+  static void OnWin(const Oro::PlayInfo::Exit& exitPlaying);
+  static void OnLose(const Oro::PlayInfo::Exit& exitPlaying);
+  // The screens of later parts of the game; until they exist their buttons say so.
+  static void NotThereYet(const char* screen);
 };

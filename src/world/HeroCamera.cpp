@@ -8,6 +8,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "world/Hero.h"
+#include "world/Obstacle.h"
 #include "world/PlayGround.h"
 
 REGISTER_COMPONENT_AS(HeroCamera, "HeroCamera");
@@ -67,6 +68,9 @@ void HeroCamera::Update() {
       Follow(*camera, *hero->transform(), hero->IsImortal());
       break;
   }
+  const bool following =
+      hero->State() == Hero::StateMode::Moving || hero->State() == Hero::StateMode::Impulsed;
+  HidePassedObstacles(*camera, *hero, following);
   engine::Transform* view = camera->transform();
   if (view->parent() == hero->transform()) {
     view->SetLocalPosition(position);
@@ -96,6 +100,18 @@ void HeroCamera::Follow(engine::Camera& camera, engine::Transform& hero, bool im
   const auto& gameplay = Oro::Config::Gameplay();
   position = glm::mix(position, gameplay.cameraPosition, BlendFactor());
   rotation = LerpAngles(rotation, gameplay.cameraRotation, BlendFactor());
+}
+
+void HeroCamera::HidePassedObstacles(const engine::Camera& camera, const Hero& hero,
+                                     bool following) {
+  const glm::vec3 eye = camera.transform()->position();
+  const glm::vec3 forward = camera.transform()->forward();
+  const float heroDepth = glm::dot(hero.transform()->position() - eye, forward);
+  for (const engine::Ref<Obstacle>& obstacle : Obstacle::all()) {
+    if (!obstacle) continue;
+    const float depth = glm::dot(obstacle->transform()->position() - eye, forward);
+    obstacle->SetHidden(following && depth < heroDepth - kPassedDepth);
+  }
 }
 
 void HeroCamera::Detach(engine::Camera& camera) {

@@ -5,12 +5,16 @@
 #include "engine/render/Camera.h"
 #include "framework/Base.h"
 
+class Hero;
+
 // Moves the main camera with the hero: drifting cinematics before the start and after the
 // finish, a follow view while running, a still camera once the hero is losing.
 class HeroCamera : public Brevon::Base {
  public:
   // Degrees per second the field of view moves towards fov.
   static constexpr float kFovSpeed = 20;
+  // While following, obstacles this far behind the hero (between it and the camera) are hidden.
+  static constexpr float kPassedDepth = 1.5f;
 
   // Target field of view.
   float fov = 0;
@@ -30,6 +34,8 @@ class HeroCamera : public Brevon::Base {
                  const glm::vec3& baseRotation);
   void Follow(engine::Camera& camera, engine::Transform& hero, bool imortal);
   void Detach(engine::Camera& camera);
+  // Hides the obstacles the hero has passed while the camera follows it; shows all otherwise.
+  static void HidePassedObstacles(const engine::Camera& camera, const Hero& hero, bool following);
   void AttachTo(engine::Camera& camera, engine::Transform& hero);
   float BlendFactor() const;
 };

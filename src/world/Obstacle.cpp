@@ -57,6 +57,10 @@ void Obstacle::Leave() {
                 [this](const auto& obstacle) { return !obstacle || obstacle == this; });
 }
 
+void Obstacle::SetHidden(bool hidden) {
+  if (renderman) renderman->SetEnabled(!hidden);
+}
+
 void Obstacle::Deactivate(bool deactive) {
   if (!renderman) return;
   renderman->SetSharedMaterial(deactive ? Oro::Factory::Materials().deactivated : defaultMaterial);

@@ -30,6 +30,8 @@ class Obstacle : public Brevon::Base, public Brevon::IMessages {
 
   // Shows the factory's deactivated material, or the obstacle's own one.
   void Deactivate(bool deactive);
+  // Stops or resumes drawing the obstacle (one the hero has passed stays out of the view).
+  void SetHidden(bool hidden);
   // Knocks the obstacle away with `velocity` plus a little randomness; once only.
   void Hit(glm::vec3 velocity);
   // Reacts to a grenade's blast.

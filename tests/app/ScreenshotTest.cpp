@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <fstream>
 
 #include "engine/render/Texture.h"
 
@@ -45,16 +51,22 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Runs the game with `arguments`; its exit status, or -1 when it cannot start.
-int RunGame(std::vector<std::string> arguments) {
+// Runs the game with `arguments`, standard input read from `input` when given; its exit
+// status, or -1 when it cannot start.
+int RunGame(std::vector<std::string> arguments, const fs::path& input = {}) {
   arguments.insert(arguments.begin(), ORO_EXECUTABLE);
   std::vector<std::string> environment = GameEnvironment();
   const std::vector<char*> argv = Pointers(arguments);
   const std::vector<char*> envp = Pointers(environment);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  if (!input.empty()) posix_spawn_file_actions_addopen(&files, 0, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
   pid_t child = 0;
-  if (posix_spawn(&child, ORO_EXECUTABLE, nullptr, nullptr, argv.data(), envp.data()) != 0) {
-    return -1;
-  }
+  const int spawned =
+      posix_spawn(&child, ORO_EXECUTABLE, &files, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) return -1;
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
@@ -95,11 +107,12 @@ std::shared_ptr<engine::Texture> Shoot(std::vector<std::string> arguments,
 // Not blank: most of a coarse grid differs from the top-left corner.
 void ExpectNotBlank(const engine::Texture& shot) {
   const glm::ivec3 corner = At(shot, 0, 0);
+  const int step = shot.width() / 45;
   int differing = 0;
-  for (int y = 0; y < 1280; y += 16) {
-    for (int x = 0; x < 720; x += 16) differing += At(shot, x, y) != corner;
+  for (int y = 0; y < shot.height(); y += step) {
+    for (int x = 0; x < shot.width(); x += step) differing += At(shot, x, y) != corner;
   }
-  EXPECT_GT(differing, 45 * 80 / 2);
+  EXPECT_GT(differing, (shot.width() / step) * (shot.height() / step) / 2);
 }
 
 void ExpectDominant(const engine::Texture& shot, const Probe& probe) {
@@ -128,14 +141,13 @@ TEST_F(ScreenshotTest, ShowsTheMainScreenOverTheWaitingHero) {
   ASSERT_EQ(shot->width(), 720);
   ASSERT_EQ(shot->height(), 1280);
   ExpectNotBlank(*shot);
-  // The hero stands right of the centre, turned to the camera; the main screen's translucent
-  // panel dims it and the sky alike.
+  // The hero stands right of the centre, turned to the camera, as bright as in a run.
   ExpectDominant(*shot, {"sky", {20, 60}, 2});
   ExpectDominant(*shot, {"hero", {500, 672}, 0});
 
-  // The opaque orange play button, 240 pixels above the bottom edge, left of its label.
-  const glm::ivec3 button = At(*shot, 150, 1000);
-  const glm::ivec3 orange(255, 115, 26);
+  // The opaque orange play button, 250 pixels above the bottom edge, left of its label.
+  const glm::ivec3 button = At(*shot, 150, 1010);
+  const glm::ivec3 orange(255, 140, 31);
   for (int channel = 0; channel < 3; ++channel) {
     EXPECT_NEAR(button[channel], orange[channel], 10) << "play button, channel " << channel;
   }
@@ -168,6 +180,105 @@ TEST_F(ScreenshotTest, ShowsARunningLevel) {
   for (const Probe& probe : probes) ExpectDominant(*shot, probe);
   const glm::ivec3 road = At(*shot, 150, 700);
   EXPECT_GT(glm::min(road.r, glm::min(road.g, road.b)), 200) << "the road is white";
+}
+
+// The screens of the loop, reached by tapping through them with the driver in the window; each
+// screenshot shows the screen's own colours where its panel or controls stand.
+class ScreenTourTest : public ScreenshotTest {
+ protected:
+  void SetUp() override {
+    ScreenshotTest::SetUp();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Runs the driver script in the window on the data folder; the shots are named in it.
+  void Tour(const std::vector<std::string>& commands) {
+    std::ofstream(folder / "tour.jsonl") << fmt::format("{}\n", fmt::join(commands, "\n"));
+    ASSERT_EQ(
+        RunGame({"--driver", "--window", "--seed", "7", "--data-dir", (folder / "data").string()},
+                folder / "tour.jsonl"),
+        0);
+  }
+  std::string Shot(const std::string& name) const {
+    return fmt::format(R"({{"cmd":"screenshot","file":"{}"}})",
+                       (folder / (name + ".png")).string());
+  }
+  std::shared_ptr<engine::Texture> Load(const std::string& name) const {
+    auto shot = engine::Texture::LoadFromFile(folder / (name + ".png"));
+    if (shot) ExpectNotBlank(*shot);
+    return shot;
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("oro-tour-" + std::to_string(::getpid()));
+};
+
+TEST_F(ScreenTourTest, HomePopupsPlayingPauseAndWin) {
+  Tour({R"({"cmd":"frames","n":200})",
+        R"({"cmd":"key","key":"back"})",
+        R"({"cmd":"frames","n":90})",
+        Shot("confirm"),
+        R"({"cmd":"tap","path":"Canvas/Popup_Confirm/Panel/Cancel"})",
+        R"({"cmd":"frames","n":60})",
+        R"({"cmd":"tap","path":"Canvas/State_Main/Worlds"})",
+        R"({"cmd":"frames","n":90})",
+        Shot("worlds"),
+        R"({"cmd":"tap","path":"Canvas/Popup_Worlds/Panel/Close"})",
+        R"({"cmd":"frames","n":60})",
+        R"({"cmd":"tap","path":"Canvas/State_Main/TapToPlay"})",
+        R"({"cmd":"seconds","s":1.5})",
+        Shot("playing"),
+        R"({"cmd":"key","key":"back"})",
+        R"({"cmd":"frames","n":90})",
+        Shot("pause"),
+        R"({"cmd":"tap","path":"Canvas/Popup_Pause/Panel/Resume"})",
+        R"({"cmd":"seconds","s":3.6})",
+        R"({"cmd":"drag","x":360,"y":800,"dx":0,"dy":-144,"s":0.3})",
+        R"({"cmd":"seconds","s":3.6})",
+        R"({"cmd":"drag","x":360,"y":500,"dx":0,"dy":288,"s":0.3})",
+        R"({"cmd":"wait","until":{"screen":"State_Win"},"frames":3000})",
+        R"({"cmd":"frames","n":300})",
+        Shot("win")});
+  // Panels are deep blue, the yes and play buttons orange, "no" and resume green.
+  const auto confirm = Load("confirm");
+  ASSERT_NE(confirm, nullptr);
+  ExpectDominant(*confirm, {"confirm panel", {360, 560}, 2});
+  ExpectDominant(*confirm, {"no button", {494, 700}, 1});
+  const auto worlds = Load("worlds");
+  ASSERT_NE(worlds, nullptr);
+  ExpectDominant(*worlds, {"sunny road card", {360, 510}, 2});
+  ExpectDominant(*worlds, {"gem rush card", {360, 680}, 0});
+  const auto playing = Load("playing");
+  ASSERT_NE(playing, nullptr);
+  ExpectDominant(*playing, {"hero", {320, 800}, 0});
+  ExpectDominant(*playing, {"progress of the hero", {180, 80}, 1});
+  const auto pause = Load("pause");
+  ASSERT_NE(pause, nullptr);
+  ExpectDominant(*pause, {"resume button", {200, 650}, 1});
+  ExpectDominant(*pause, {"pause panel", {360, 520}, 2});
+  const auto win = Load("win");
+  ASSERT_NE(win, nullptr);
+  ExpectDominant(*win, {"next button", {200, 940}, 0});
+  ExpectDominant(*win, {"collected food", {130, 380}, 0});
+}
+
+TEST_F(ScreenTourTest, ReviveOfferAndLose) {
+  ASSERT_EQ(RunGame({"--headless", "--autoplay", "4", "--data-dir", (folder / "data").string()}),
+            0);
+  Tour({R"({"cmd":"frames","n":200})", R"({"cmd":"tap","path":"Canvas/State_Main/TapToPlay"})",
+        R"({"cmd":"wait","until":{"popup":"Popup_Prelose"},"frames":6000})",
+        R"({"cmd":"frames","n":40})", Shot("prelose"),
+        R"({"cmd":"wait","until":{"popup":"Popup_Lose"},"frames":600})",
+        R"({"cmd":"frames","n":90})", Shot("lose")});
+  const auto prelose = Load("prelose");
+  ASSERT_NE(prelose, nullptr);
+  ExpectDominant(*prelose, {"revive button", {200, 810}, 1});
+  ExpectDominant(*prelose, {"countdown ring", {510, 520}, 1});
+  const auto lose = Load("lose");
+  ASSERT_NE(lose, nullptr);
+  ExpectDominant(*lose, {"lose panel", {140, 640}, 0});
+  ExpectDominant(*lose, {"try again button", {200, 830}, 0});
 }
 
 }  // namespace

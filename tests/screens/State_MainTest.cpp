@@ -5,6 +5,7 @@
 #include "ScreenTest.h"
 #include "flow/PlayInfo.h"
 #include "profile/Profile.h"
+#include "screens/Popup_Confirm.h"
 #include "ui/UiShowHide.h"
 #include "world/PlayGround.h"
 
@@ -21,21 +22,27 @@ TEST_F(State_MainTest, OpensOnThePlayersNextLevelBuiltBehindTheMenu) {
   EXPECT_TRUE(Find("#TapToPlay")->GetComponent<Brevon::UiShowHide>()->Visible());
 }
 
-TEST_F(State_MainTest, ThePlayControlTakesTheTap) {
+TEST_F(State_MainTest, ThePlayControlStartsTheLevel) {
   Open<State_Main>();
   Seconds(1.5);
   EXPECT_TRUE(Tap("#TapToPlay"));
-  EXPECT_TRUE(Logged("[State_Main] Play"));
+  EXPECT_EQ(engine::TypeNameOf(*Brevon::GameManager::CurrentState()), "State_Playing");
   EXPECT_FALSE(Tap("#Title")) << "the title takes no touches";
 }
 
-TEST_F(State_MainTest, BackOnTheHomeScreenIsReportedAndKeepsIt) {
+TEST_F(State_MainTest, BackAsksWhetherToQuitAndNoKeepsEverything) {
   State_Main* home = Open<State_Main>();
-  int backs = 0;
-  Brevon::GameManager::OnBackButton().Add([&](Brevon::GameState* state) { backs += state == home; });
+  Seconds(1.5);
   Back();
-  EXPECT_EQ(backs, 1);
+  auto* confirm = dynamic_cast<Brevon::Popup_Confirm*>(Brevon::GameManager::CurrentPopup());
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->descLabel->text, "Quit the game?");
+  Seconds(1.5);
+  screen = confirm;
+  EXPECT_TRUE(Tap("#Panel/Cancel"));
+  EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr);
   EXPECT_EQ(Brevon::GameManager::CurrentState(), home);
+  EXPECT_FALSE(app->quitRequested());
 }
 
 }  // namespace

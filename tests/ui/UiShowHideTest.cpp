@@ -302,12 +302,12 @@ TEST_F(MainScreenShowTest, HomeScreenElementsAnimateIntoTheirLayout) {
   ASSERT_NE(play, nullptr);
   ASSERT_NE(title, nullptr);
   EXPECT_LT(play->transform()->localScale().x, 1) << "parked before its show";
-  EXPECT_GT(Rect(title->gameObject())->anchoredPosition.y, -200);
+  EXPECT_GT(Rect(title->gameObject())->anchoredPosition.y, -270);
   Step(90);
   EXPECT_EQ(play->transform()->localScale(), glm::vec3(1));
-  EXPECT_EQ(Rect(title->gameObject())->anchoredPosition, glm::vec2(0, -200));
+  EXPECT_EQ(Rect(title->gameObject())->anchoredPosition, glm::vec2(0, -270));
   EXPECT_TRUE(play->Visible());
-  EXPECT_EQ(UiShowHide::all().size(), 3u);
+  EXPECT_EQ(UiShowHide::all().size(), 8u) << "counters, settings, title, level, two buttons, play";
   EXPECT_EQ(LoggedAt(engine::LogLevel::Error), 0u);
 }
 

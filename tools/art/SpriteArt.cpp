@@ -1,6 +1,7 @@
-// Draws the game's face sprites and food icons as PNG files.
+// Draws the game's face sprites, food icons and UI icons as PNG files.
 // Usage: oro_art OUTPUT_FOLDER  (writes OUTPUT_FOLDER/Game/Faces/Face_<n>.png for the hero
-// faces and OUTPUT_FOLDER/Game/Followeds/<id>_<Name>.png, the icon of each food model)
+// faces and OUTPUT_FOLDER/Game/Followeds/<id>_<Name>.png, the icon of each food model, and the UI
+// icons OUTPUT_FOLDER/UI/<Name>.png)
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -379,12 +380,114 @@ void DrawCupcake(Canvas& c) {
   c.Fill(Circle(0.5f, 0.15f, 0.06f), Color{0.9f, 0.1f, 0.2f});
 }
 
+// UI icons and shapes, white where the layout tints them.
+void DrawRound(Canvas& c) {
+  c.Fill(Circle(0.5f, 0.5f, 0.49f), kWhite);
+}
+
+// A rounded square whose corners keep their shape when the middle is stretched (slice 48).
+void DrawPanel(Canvas& c) {
+  c.Fill(Box(0.5f, 0.5f, 0.49f, 0.49f, 0.3f), kWhite);
+}
+
+void DrawRing(Canvas& c) {
+  c.Fill(Subtract(Circle(0.5f, 0.5f, 0.49f), Circle(0.5f, 0.5f, 0.38f)), kWhite);
+}
+
+void DrawGem(Canvas& c) {
+  const Shape gem = [](float x, float y) {
+    const float crown = std::max(std::abs(x - 0.5f) - 0.4f + (0.38f - y) * 0.5f, 0.22f - y);
+    const float point = std::abs(x - 0.5f) * 1.1f + (y - 0.38f) * 0.9f - 0.44f;
+    return y < 0.38f ? crown : std::max(point, 0.38f - y);
+  };
+  c.Fill(gem, Color{0.2f, 0.85f, 1.0f});
+  c.Fill(Intersect(gem, Box(0.5f, 0.3f, 0.5f, 0.08f)), Color{0.65f, 0.97f, 1.0f});
+  c.Fill(Intersect(gem, Segment(0.5f, 0.38f, 0.5f, 0.9f, 0.05f)), Color{0.1f, 0.6f, 0.9f});
+  c.Fill(Circle(0.34f, 0.3f, 0.04f), kWhite);
+}
+
+void DrawKey(Canvas& c) {
+  const Color gold{1.0f, 0.78f, 0.15f};
+  c.Fill(Subtract(Circle(0.32f, 0.5f, 0.2f), Circle(0.32f, 0.5f, 0.09f)), gold);
+  c.Fill(Segment(0.45f, 0.5f, 0.9f, 0.5f, 0.06f), gold);
+  c.Fill(Segment(0.78f, 0.5f, 0.78f, 0.66f, 0.05f), gold);
+  c.Fill(Segment(0.88f, 0.5f, 0.88f, 0.62f, 0.04f), gold);
+}
+
+void DrawPause(Canvas& c) {
+  c.Fill(Box(0.36f, 0.5f, 0.08f, 0.26f, 0.04f), kWhite);
+  c.Fill(Box(0.64f, 0.5f, 0.08f, 0.26f, 0.04f), kWhite);
+}
+
+void DrawTick(Canvas& c) {
+  c.Fill(Segment(0.22f, 0.52f, 0.42f, 0.72f, 0.08f), kWhite);
+  c.Fill(Segment(0.42f, 0.72f, 0.8f, 0.3f, 0.08f), kWhite);
+}
+
+void DrawHand(Canvas& c) {
+  const Color skin{1.0f, 0.86f, 0.72f};
+  c.Fill(Box(0.5f, 0.68f, 0.22f, 0.22f, 0.12f), skin);
+  c.Fill(Box(0.42f, 0.36f, 0.08f, 0.28f, 0.08f), skin);
+  c.Fill(Subtract(Box(0.5f, 0.68f, 0.23f, 0.23f, 0.13f), Box(0.5f, 0.68f, 0.2f, 0.2f, 0.1f)), kInk);
+  c.Fill(Subtract(Box(0.42f, 0.36f, 0.09f, 0.29f, 0.09f), Box(0.42f, 0.36f, 0.07f, 0.27f, 0.07f)),
+         kInk);
+}
+
+void DrawArrow(Canvas& c) {
+  c.Fill(Segment(0.5f, 0.2f, 0.5f, 0.85f, 0.08f), kWhite);
+  c.Fill(Segment(0.5f, 0.15f, 0.25f, 0.42f, 0.08f), kWhite);
+  c.Fill(Segment(0.5f, 0.15f, 0.75f, 0.42f, 0.08f), kWhite);
+}
+
+void DrawArrowDown(Canvas& c) {
+  c.Fill(Segment(0.5f, 0.15f, 0.5f, 0.8f, 0.08f), kWhite);
+  c.Fill(Segment(0.5f, 0.85f, 0.25f, 0.58f, 0.08f), kWhite);
+  c.Fill(Segment(0.5f, 0.85f, 0.75f, 0.58f, 0.08f), kWhite);
+}
+
+void DrawGear(Canvas& c) {
+  const Shape teeth = [](float x, float y) {
+    const float angle = std::atan2(y - 0.5f, x - 0.5f);
+    const float tooth = std::cos(8 * angle) > 0 ? 0.44f : 0.34f;
+    return std::hypot(x - 0.5f, y - 0.5f) - tooth;
+  };
+  c.Fill(Subtract(teeth, Circle(0.5f, 0.5f, 0.15f)), kWhite);
+}
+
+void DrawGlobe(Canvas& c) {
+  const Shape ball = Circle(0.5f, 0.5f, 0.42f);
+  c.Fill(Subtract(ball, Circle(0.5f, 0.5f, 0.35f)), kWhite);
+  c.Fill(Intersect(ball,
+                   Subtract(Ellipse(0.5f, 0.5f, 0.2f, 0.42f), Ellipse(0.5f, 0.5f, 0.13f, 0.38f))),
+         kWhite);
+  c.Fill(Intersect(ball, Box(0.5f, 0.5f, 0.42f, 0.035f)), kWhite);
+  c.Fill(Intersect(ball, Box(0.5f, 0.3f, 0.42f, 0.03f)), kWhite);
+  c.Fill(Intersect(ball, Box(0.5f, 0.7f, 0.42f, 0.03f)), kWhite);
+}
+
+void DrawSpark(Canvas& c) {
+  c.Fill(Star(0.5f, 0.5f, 0.45f), kWhite);
+}
+
 struct Icon {
   const char* path;
   void (*draw)(Canvas&);
 };
 
-constexpr std::array<Icon, 8> kIcons{{
+constexpr std::array<Icon, 22> kIcons{{
+    {"UI/Gear", DrawGear},
+    {"UI/Globe", DrawGlobe},
+    {"UI/Round", DrawRound},
+    {"UI/Panel", DrawPanel},
+    {"UI/Ring", DrawRing},
+    {"UI/Gem", DrawGem},
+    {"UI/Key", DrawKey},
+    {"UI/Pause", DrawPause},
+    {"UI/Tick", DrawTick},
+    {"UI/Hand", DrawHand},
+    {"UI/Arrow", DrawArrow},
+    {"UI/ArrowDown", DrawArrowDown},
+    {"UI/Spark", DrawSpark},
     {"Game/Followeds/1_Apple", DrawApple},
     {"Game/Followeds/2_Banana", DrawBanana},
     {"Game/Followeds/3_Cherry", DrawCherry},
@@ -393,6 +496,7 @@ constexpr std::array<Icon, 8> kIcons{{
     {"Game/Followeds/6_IceCream", DrawIceCream},
     {"Game/Followeds/7_Strawberry", DrawStrawberry},
     {"Game/Followeds/8_Cupcake", DrawCupcake},
+    {"UI/Heart", [](Canvas& c) { c.Fill(Heart(0.5f, 0.45f, 0.3f), kWhite); }},
 }};
 
 }  // namespace

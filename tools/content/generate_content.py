@@ -435,8 +435,12 @@ class Piece:
                 mat = "FinishWhite" if (row + col) % 2 == 0 else "FinishBlack"
                 tiles.append(node("Tile_%d_%d" % (row, col), pos=(-1.75 + col * 0.5, 0.005, row * 0.5),
                                   scale=(0.5, 0.01, 0.5), comps=mesh("Cube", mat)))
-        confetti = particle("Confetti", (0, 3.2, 0), (1, 0.3, 0.5, 1), (0.3, 0.8, 1, 1), False, False, 0,
-                            [120], 2.0, 7, {"min": 0.12, "max": 0.25}, radius=2.0, gravity=0.8)
+        # A cone up and back from behind the arch: the finish view looks back at the hero, so
+        # the confetti falls behind it and never over its face.
+        confetti = particle("Confetti", (0, 3.2, -1.5), (1, 0.3, 0.5, 1), (0.3, 0.8, 1, 1), False, False, 0,
+                            [120], 2.0, 6, {"min": 0.12, "max": 0.25}, shape_type=2, radius=1.5,
+                            gravity=0.8)
+        confetti["transform"]["rotation"] = v3(-120, 0, 0)
         arch = [node("ArchPost_%d" % i, pos=(side * 2.6, 1.6, 0.25), scale=(0.3, 3.2, 0.3),
                      comps=mesh("Cube", "FinishWhite")) for i, side in ((1, -1), (2, 1))]
         banner = [node("Banner_%d" % col, pos=(-2.45 + col * 0.7, 3.35, 0.25), scale=(0.7, 0.5, 0.2),

@@ -62,6 +62,8 @@ void Image::OnPopulateMesh(VertexHelper& mesh) {
   const glm::vec4 uv = UvRect();
   if (type == Type::Filled && fillMethod == FillMethod::Radial360) {
     AddRadialFill(mesh, area, uv);
+  } else if (type == Type::Sliced && slice > 0 && sprite) {
+    AddSliced(mesh, area, uv);
   } else {
     AddLinearFill(mesh, area, uv);
   }
@@ -108,6 +110,27 @@ void Image::AddRadialFill(VertexHelper& mesh, const Rect& area, const glm::vec4&
   addBorder(sweep);
 }
 
+void Image::AddSliced(VertexHelper& mesh, const Rect& area, const glm::vec4& uv) const {
+  const glm::vec2 spriteSize(sprite->rect().z, sprite->rect().w);
+  const glm::vec2 uvSlice =
+      glm::vec2(uv.z - uv.x, uv.w - uv.y) * slice / glm::max(spriteSize, 1.0f);
+  const float edge = std::min({sliceSize > 0 ? sliceSize : slice, area.width / 2, area.height / 2});
+  const std::array<float, 4> xs{area.x, area.x + edge, area.x + area.width - edge,
+                                area.x + area.width};
+  const std::array<float, 4> ys{area.y, area.y + edge, area.y + area.height - edge,
+                                area.y + area.height};
+  const std::array<float, 4> us{uv.x, uv.x + uvSlice.x, uv.z - uvSlice.x, uv.z};
+  const std::array<float, 4> vs{uv.y, uv.y + uvSlice.y, uv.w - uvSlice.y, uv.w};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const glm::vec2 low(xs[column], ys[row]), high(xs[column + 1], ys[row + 1]);
+      const glm::vec2 uvLow(us[column], vs[row]), uvHigh(us[column + 1], vs[row + 1]);
+      mesh.AddQuad({low, glm::vec2(low.x, high.y), high, glm::vec2(high.x, low.y)}, color,
+                   {uvLow, glm::vec2(uvLow.x, uvHigh.y), uvHigh, glm::vec2(uvHigh.x, uvLow.y)});
+    }
+  }
+}
+
 std::size_t Image::MeshStateHash() const {
   std::size_t seed = Graphic::MeshStateHash();
   HashValue(seed, sprite.get());
@@ -117,6 +140,8 @@ std::size_t Image::MeshStateHash() const {
   HashValue(seed, fillAmount);
   HashValue(seed, fillClockwise);
   HashValue(seed, preserveAspect);
+  HashValue(seed, slice);
+  HashValue(seed, sliceSize);
   return seed;
 }
 

@@ -10,7 +10,7 @@ namespace engine {
 // A sprite (or plain colour without one) stretched over its rectangle, whole or filled in part.
 class Image : public Graphic {
  public:
-  enum class Type { Simple = 0, Filled = 1 };
+  enum class Type { Simple = 0, Filled = 1, Sliced = 2 };
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
 
   std::shared_ptr<Sprite> sprite;
@@ -25,6 +25,10 @@ class Image : public Graphic {
   bool fillClockwise = true;
   // Shrinks the drawn area to the sprite's proportions, about the pivot.
   bool preserveAspect = false;
+  // Sliced: sprite pixels at each edge drawn unstretched (corners keep their shape), and the
+  // canvas units they cover.
+  float slice = 0;
+  float sliceSize = 0;
 
   template <class F>
   void Fields(F& f) {
@@ -37,6 +41,8 @@ class Image : public Graphic {
     f("fillAmount", fillAmount);
     f("fillClockwise", fillClockwise);
     f("preserveAspect", preserveAspect);
+    f("slice", slice);
+    f("sliceSize", sliceSize);
   }
 
   std::shared_ptr<Texture> mainTexture() const override {
@@ -54,6 +60,8 @@ class Image : public Graphic {
   glm::vec4 UvRect() const;
   void AddLinearFill(VertexHelper& mesh, const Rect& area, const glm::vec4& uv) const;
   void AddRadialFill(VertexHelper& mesh, const Rect& area, const glm::vec4& uv) const;
+  // Nine quads: corners at their own size, edges stretched along, the middle both ways.
+  void AddSliced(VertexHelper& mesh, const Rect& area, const glm::vec4& uv) const;
 };
 
 }  // namespace engine

@@ -106,14 +106,14 @@ TEST_F(UiPrefabTest, MainScreenShowsItsTitleAndPlayButton) {
   ASSERT_NE(screen, nullptr);
   Step(90);  // the screen's elements animate in first
   EXPECT_EQ(LoggedAt(engine::LogLevel::Error), 0u);
-  auto* title = screen->transform()->Find("Title")->gameObject()->GetComponent<engine::Text>();
+  auto* title = screen->transform()->Find("Title/Word")->gameObject()->GetComponent<engine::Text>();
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text, "ORO");
   auto* play = screen->transform()->Find("TapToPlay")->gameObject();
   ASSERT_NE(play->GetComponent<engine::Button>(), nullptr);
   const auto corners = Rect(play)->GetWorldCorners();
-  EXPECT_EQ(glm::vec2(corners[0]), glm::vec2(120, 180));
-  EXPECT_EQ(glm::vec2(corners[2]), glm::vec2(600, 300));
+  EXPECT_EQ(glm::vec2(corners[0]), glm::vec2(110, 185));
+  EXPECT_EQ(glm::vec2(corners[2]), glm::vec2(610, 315));
   EXPECT_GT(canvas->drawList().commands.size(), 2u) << "panel, button and two texts";
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/assets/ReferenceCodecs.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "flow/GameState.h"
+
+// The pause popup over a running level: home abandons the run, resume continues it.
+class Popup_Pause : public Brevon::GameState {
+ public:
+  using Handler = std::function<void(bool goHome)>;
+
+  engine::Ref<engine::Button> homeButton;
+  engine::Ref<engine::Button> resumeButton;
+
+  template <class F>
+  void Fields(F& f) {
+    f("homeButton", homeButton);
+    f("resumeButton", resumeButton);
+  }
+
+  // Wires the buttons: each closes the popup, then calls the handler once.
+  Popup_Pause* Setup(Handler handler);
+
+  void Start() override;
+  // The back key resumes.
+  void Back() override;
+
+ private:
+  void Answer(bool goHome);
+
+  Handler handler_;
+};

@@ -1,0 +1,94 @@
+#include "screens/Popup_Prelose.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "flow/GameManager.h"
+#include "services/OroAd.h"
+#include "ui/UiShowHide.h"
+#include "world/Hero.h"
+#include "world/HeroIllusion.h"
+#include "world/PlayGround.h"
+
+REGISTER_COMPONENT(Popup_Prelose);
+
+Popup_Prelose* Popup_Prelose::Setup(Handler handler) {
+  callbackFunc = std::move(handler);
+  return this;
+}
+
+void Popup_Prelose::Awake() {
+  if (offerContent) offerContent->SetActive(true);
+  if (readyContent) readyContent->SetActive(false);
+  if (adButton) adButton->onClick.Add(*this, [this] { StartRoutine(WatchAdvert()); });
+  if (continueButton) continueButton->onClick.Add(*this, [this] { Close(true); });
+}
+
+void Popup_Prelose::Start() {
+  engine::Time::SetTimeScale(0);
+  Brevon::UiShowHide::ShowAll(*transform());
+}
+
+void Popup_Prelose::Update() {
+  if (!counting_ || closed_) return;
+  timer -= engine::Time::unscaledDeltaTime();
+  if (timer > 0) {
+    if (progress) progress->fillAmount = std::clamp(timer / kOfferSeconds, 0.0f, 1.0f);
+    return;
+  }
+  Close(false);
+}
+
+void Popup_Prelose::Back() {
+  if (watching_) return;
+  Close(revived_);
+}
+
+void Popup_Prelose::Close(bool keepmove) {
+  if (std::exchange(closed_, true)) return;
+  counting_ = false;
+  Brevon::GameManager::Back(this);
+  engine::Time::SetTimeScale(1);
+  if (const Handler handler = std::exchange(callbackFunc, nullptr)) handler(keepmove);
+}
+
+engine::Routine Popup_Prelose::WatchAdvert() {
+  if (watching_ || revived_ || closed_) co_return;
+  watching_ = true;
+  counting_ = false;
+  if (adButton) adButton->interactable = false;
+  auto outcome = std::make_shared<engine::TaskState<bool>>();
+  Oro::Ad::ShowLevelLosing([outcome](bool rewarded) {
+    if (!outcome->done()) outcome->SetResult(rewarded);
+  });
+  const bool rewarded = co_await engine::Task<bool>(outcome);
+  watching_ = false;
+  // A late answer after the offer closed changes nothing.
+  if (closed_) co_return;
+  if (!rewarded) {
+    counting_ = true;
+    if (adButton) adButton->interactable = true;
+    co_return;
+  }
+  revived_ = true;
+  engine::Time::SetTimeScale(1);
+  timer = std::numeric_limits<float>::max();
+  if (Hero* hero = PlayGround::hero().get()) hero->Revived();
+  if (HeroIllusion* illusion = PlayGround::heroIllusion().get()) {
+    illusion->gameObject()->SetActive(true);
+  }
+  ShowReady();
+}
+
+void Popup_Prelose::ShowReady() {
+  if (offerContent) Brevon::UiShowHide::HideAll(*offerContent->transform());
+  if (readyContent) {
+    readyContent->SetActive(true);
+    Brevon::UiShowHide::ShowAll(*readyContent->transform());
+  }
+}

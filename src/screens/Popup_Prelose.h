@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/assets/ReferenceCodecs.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "flow/GameState.h"
+
+// The revive offer: a rewarded advert within a 2-second countdown puts the hero back on the
+// road; declining, letting it run out or a failed advert ends the run as a loss.
+class Popup_Prelose : public Brevon::GameState {
+ public:
+  using Handler = std::function<void(bool keepmove)>;
+
+  static constexpr float kOfferSeconds = 2;
+
+  engine::Ref<engine::GameObject> offerContent;
+  engine::Ref<engine::GameObject> readyContent;
+  // The countdown ring.
+  engine::Ref<engine::Image> progress;
+  engine::Ref<engine::Button> adButton;
+  // Continues a revived run from the ready content.
+  engine::Ref<engine::Button> continueButton;
+  // Seconds of real time left to take the offer.
+  float timer = kOfferSeconds;
+  Handler callbackFunc;
+
+  template <class F>
+  void Fields(F& f) {
+    f("offerContent", offerContent);
+    f("readyContent", readyContent);
+    f("progress", progress);
+    f("adButton", adButton);
+    f("continueButton", continueButton);
+    f("timer", timer);
+  }
+
+  // Stores the handler that receives the answer once.
+  Popup_Prelose* Setup(Handler handler);
+  // Closes the offer and reports keepmove; only the first call counts.
+  void Close(bool keepmove);
+  bool Revived() const { return revived_; }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  // Declines the offer; continues once revived; does nothing while the advert runs.
+  void Back() override;
+
+ private:
+  engine::Routine WatchAdvert();
+  void ShowReady();
+
+  // The countdown runs (the popup's update).
+  bool counting_ = true;
+  bool watching_ = false;
+  bool revived_ = false;
+  bool closed_ = false;
+};

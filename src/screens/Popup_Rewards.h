@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/assets/ReferenceCodecs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/GameState.h"
+
+// Presents a payout of gems and/or a hero that the caller has already credited.
+class Popup_Rewards : public Brevon::GameState {
+ public:
+  engine::Ref<engine::GameObject> emptyContent;
+  engine::Ref<engine::GameObject> gemsContent;
+  engine::Ref<engine::Text> gemsLabel;
+  engine::Ref<engine::GameObject> heroContent;
+  engine::Ref<engine::Image> heroImage;
+  // Closes the popup (a full-screen control).
+  engine::Ref<engine::Button> closeButton;
+  // Seconds of game time before the popup shows itself.
+  float delay = 0;
+
+  template <class F>
+  void Fields(F& f) {
+    f("emptyContent", emptyContent);
+    f("gemsContent", gemsContent);
+    f("gemsLabel", gemsLabel);
+    f("heroContent", heroContent);
+    f("heroImage", heroImage);
+    f("closeButton", closeButton);
+    f("delay", delay);
+  }
+
+  // Hides what there is not to give; call right after opening, before the first frame.
+  Popup_Rewards* Setup(int gems, int heroId, float delay);
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  engine::Routine Present();
+};

@@ -1,0 +1,124 @@
+#include "screens/State_Playing.h"
+
+#include "config/InfrastructureConfig.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Time.h"
+#include "flow/GameManager.h"
+#include "flow/PlayInfo.h"
+#include "framework/AudioManager.h"
+#include "screens/Popup_Pause.h"
+#include "screens/Popup_Prelose.h"
+#include "screens/ScreenStack.h"
+#include "screens/State_Main.h"
+#include "services/Ad.h"
+#include "ui/UiShowHide.h"
+#include "world/Factory.h"
+#include "world/Followed.h"
+#include "world/PlayGround.h"
+
+REGISTER_COMPONENT(State_Playing);
+
+void State_Playing::Awake() {
+  if (tutorial) tutorial->SetActive(Oro::PlayInfo::level().number < 2);
+  PlayGround::Instance().LoadIllusion();
+}
+
+void State_Playing::Start() {
+  if (pauseButton) pauseButton->onClick.Add(*this, [this] { Back(); });
+  const bool hasFood = Oro::PlayInfo::foodId() > 0;
+  if (progressView) progressView->SetActive(hasFood);
+  if (totalGemsView) totalGemsView->SetActive(!hasFood);
+  Brevon::UiShowHide::ShowAll(*transform());
+  Hero* hero = PlayGround::hero().get();
+  if (hero) {
+    hero->OnStateChanged.Add(*this, [this](Hero::StateMode state) { OnHeroState(state); });
+    hero->Go();
+  }
+  if (Followed* food = PlayGround::followed().get()) {
+    if (followedImage)
+      followedImage->sprite = Oro::Factory::Followeds::GetSprite(Oro::PlayInfo::foodId());
+    food->Go();
+  }
+  Brevon::AudioManager::PlaySound(Oro::Factory::Sounds().start);
+  Infrastructure::Ad::ShowBanner(Infrastructure::Config::AdPlaces().banner);
+}
+
+void State_Playing::Update() {
+  Hero* hero = PlayGround::hero().get();
+  if (!hero) return;
+  const Hero::StateMode state = hero->State();
+  if (controller && (state == Hero::StateMode::Moving || state == Hero::StateMode::Impulsed)) {
+    hero->AddSize(controller->Value());
+  }
+  if (heroProgress) heroProgress->SetValueWithoutNotify(hero->Progress());
+  if (!followedProgress) return;
+  if (Followed* food = PlayGround::followed().get()) {
+    followedProgress->SetValueWithoutNotify(food->Progress());
+  } else if (followedProgress->gameObject()->activeSelf()) {
+    followedProgress->gameObject()->SetActive(false);
+  }
+}
+
+void State_Playing::Back() {
+  if (!ScreenStack::IsOpen(this) || finished_ || Brevon::GameManager::CurrentPopup()) return;
+  engine::Time::SetTimeScale(0);
+  if (auto* pause = Brevon::GameManager::OpenPopup<Popup_Pause>()) {
+    pause->Setup([this](bool goHome) { OnPause(goHome); });
+  } else {
+    engine::Time::SetTimeScale(1);
+  }
+}
+
+void State_Playing::OnHeroState(Hero::StateMode state) {
+  if (!ScreenStack::IsOpen(this)) return;
+  switch (state) {
+    case Hero::StateMode::Losing:
+      OfferRevive();
+      break;
+    case Hero::StateMode::Losed:
+      Finish(false);
+      break;
+    case Hero::StateMode::Finished:
+      Finish(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void State_Playing::OfferRevive() {
+  if (offer_ && ScreenStack::IsOpen(offer_.get())) return;
+  if (Followed* food = PlayGround::followed().get()) food->SetDisabled(true);
+  offer_ = Brevon::GameManager::OpenPopup<Popup_Prelose>();
+  if (offer_) {
+    offer_->Setup([this](bool keepmove) { Revive(keepmove); });
+  } else {
+    Revive(false);
+  }
+}
+
+void State_Playing::Revive(bool keepmove) {
+  Hero* hero = PlayGround::hero().get();
+  if (!hero) return;
+  if (!keepmove) return hero->Losed();
+  hero->Go();
+  hero->AddCombo();
+  if (Followed* food = PlayGround::followed().get()) food->Go();
+}
+
+void State_Playing::OnPause(bool goHome) {
+  engine::Time::SetTimeScale(1);
+  if (!goHome) return;
+  Brevon::GameManager::ClosePopup(true);
+  Brevon::GameManager::OpenState<State_Main>(true);
+}
+
+void State_Playing::Finish(bool won) {
+  if (std::exchange(finished_, true)) return;
+  const engine::Ref<State_Playing> self = this;
+  const Oro::PlayInfo::Exit exit = [self] {
+    if (self && self.get() == Brevon::GameManager::CurrentState())
+      Brevon::GameManager::Back(self.get());
+  };
+  (won ? Oro::PlayInfo::onWin() : Oro::PlayInfo::onLosed()).Invoke(exit);
+}

@@ -1,0 +1,79 @@
+"""Runs `oro --headless --autoplay` in parts on one data folder and checks the bot's lines.
+
+Each part is "N:options" (for example "5:--claim no"). Checks, for every part: one line per
+level, numbered on from the saved progress; the profile's gems equal those it began with plus
+every level's "+G"; with the fit policy every level is won, the level advancing by one each,
+and a level begun with a food count that is a multiple of 4 is the gem-rush level (no food to
+catch: skill drops by the lose factor), the others catch their food (skill rises); with the
+none policy every level is lost, pays nothing and the level stays.
+"""
+import argparse
+import re
+import shutil
+import subprocess
+import sys
+
+LEVEL = re.compile(r"^level (\d+): (Win|Lose) gems \+(\d+) keys (\d+) food (\d+) skill (-?\d+)$")
+PROFILE = re.compile(r"^profile: level (\d+) gems (\d+) keys (\d+) food (\d+) skill (-?\d+) session (\d+)$")
+GRAB_SKILL, LOSE_SKILL = 20, 60
+
+
+def fail(message, output):
+    sys.exit(f"{message}\n--- output ---\n{output}")
+
+
+def run(oro, data, levels, options, start):
+    command = [oro, "--headless", "--autoplay", str(levels), "--data-dir", data, "--seed", "5"]
+    command += options.split()
+    done = subprocess.run(command, capture_output=True, text=True, timeout=3000)
+    output = done.stdout
+    if done.returncode != 0:
+        fail(f"{' '.join(command)} exited with {done.returncode}\n{done.stderr}", output)
+    lines = [LEVEL.match(line) for line in output.splitlines() if LEVEL.match(line)]
+    profiles = [PROFILE.match(line) for line in output.splitlines() if PROFILE.match(line)]
+    if len(lines) != levels or len(profiles) != 1:
+        fail(f"expected {levels} level lines and one profile line", output)
+    fit = "--policy none" not in options
+    level, gems, food, skill = start
+    paid = 0
+    for line in lines:
+        number, outcome, gained, _, food_after, skill_after = line.groups()
+        number, gained, food_after, skill_after = int(number), int(gained), int(food_after), int(skill_after)
+        if number != level:
+            fail(f"level {number} played where level {level} was due", output)
+        if fit:
+            if outcome != "Win":
+                fail(f"level {number} was not won", output)
+            rush = food % 4 == 0
+            expected_skill = skill - LOSE_SKILL if rush else skill + (LOSE_SKILL if skill < 0 else GRAB_SKILL)
+            if food_after != food + 1 or skill_after != expected_skill:
+                kind = "gem-rush" if rush else "normal"
+                fail(f"level {number} ({kind}, food {food}, skill {skill}) ended with food "
+                     f"{food_after}, skill {skill_after}", output)
+            level += 1
+        elif outcome != "Lose" or gained != 0:
+            fail(f"level {number} should be lost and pay nothing", output)
+        paid += gained
+        food, skill = food_after, skill_after
+    profile = [int(value) for value in profiles[0].groups()]
+    if profile[0] != level or profile[1] != gems + paid or profile[3] != food or profile[4] != skill:
+        fail(f"profile {profile} after starting from {start} and paying {paid}", output)
+    print(f"{levels} levels from level {start[0]}: {profiles[0].group(0)}")
+    return profile[0], profile[1], profile[3], profile[4]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--oro", required=True)
+    parser.add_argument("--data", required=True)
+    parser.add_argument("parts", nargs="+")
+    arguments = parser.parse_args()
+    shutil.rmtree(arguments.data, ignore_errors=True)
+    # A first session: level 1, the preset's 50 gems, food 1, skill 0.
+    state = (1, 50, 1, 0)
+    for part in arguments.parts:
+        levels, _, options = part.partition(":")
+        state = run(arguments.oro, arguments.data, int(levels), options, state)
+
+
+main()

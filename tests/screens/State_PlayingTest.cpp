@@ -1,0 +1,205 @@
+#include "screens/State_Playing.h"
+
+#include <gtest/gtest.h>
+
+#include "ScreenTest.h"
+#include "engine/core/Time.h"
+#include "flow/PlayInfo.h"
+#include "screens/Popup_Lose.h"
+#include "screens/Popup_Pause.h"
+#include "screens/Popup_Prelose.h"
+#include "screens/State_Main.h"
+#include "services/Ad.h"
+#include "services/ScriptedAdProvider.h"
+#include "world/Followed.h"
+#include "world/PlayGround.h"
+
+namespace {
+
+using Outcome = Infrastructure::ScriptedAdProvider::Outcome;
+
+// A level built as the home screen builds it, with the playing state opened over the home
+// screen's type; adverts come from the scripted provider.
+class State_PlayingTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    Infrastructure::Ad::Initialize(ads);
+    Infrastructure::Profile::SetLevel(3);
+  }
+
+  // The home screen prepares and builds the player's level; the playing state opens over it.
+  State_Playing* Play(int level) {
+    Infrastructure::Profile::SetLevel(level);
+    Brevon::GameManager::OpenState<State_Main>(true);
+    Step();
+    Oro::PlayInfo::onLosed().Add([this](const Oro::PlayInfo::Exit& exit) {
+      ++losses;
+      exit();
+    });
+    Oro::PlayInfo::onWin().Add([this](const Oro::PlayInfo::Exit&) { ++wins; });
+    auto* playing = Brevon::GameManager::OpenState<State_Playing>(false);
+    screen = playing;
+    Step();
+    return playing;
+  }
+
+  // Frames with the scripted adverts counting down between them.
+  void Frames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      ads->Tick();
+    }
+  }
+
+  Hero& hero() { return *PlayGround::hero(); }
+
+  template <class T>
+  T* Top() {
+    return dynamic_cast<T*>(Brevon::GameManager::CurrentPopup());
+  }
+
+  // The hero touches a dead zone.
+  Popup_Prelose* Lose() {
+    hero().Losing();
+    Step();
+    return Top<Popup_Prelose>();
+  }
+
+  // Taps a control of a popup by its path below the popup, once the popup has shown.
+  bool TapOn(Brevon::GameState* popup, std::string_view path) {
+    Seconds(1.5);
+    screen = popup;
+    return Tap(path);
+  }
+
+  std::shared_ptr<Infrastructure::ScriptedAdProvider> ads =
+      std::make_shared<Infrastructure::ScriptedAdProvider>();
+  int losses = 0;
+  int wins = 0;
+};
+
+TEST_F(State_PlayingTest, TheTutorialShowsOnTheFirstLevelOnly) {
+  EXPECT_TRUE(Play(1)->tutorial->activeSelf());
+  EXPECT_FALSE(Play(2)->tutorial->activeSelf());
+}
+
+TEST_F(State_PlayingTest, PauseFreezesTheRunAndResumesWhereItStood) {
+  State_Playing* playing = Play(2);
+  Seconds(1);
+  EXPECT_EQ(hero().State(), Hero::StateMode::Moving);
+  ASSERT_TRUE(Tap("#Pause"));
+  auto* pause = Top<Popup_Pause>();
+  ASSERT_NE(pause, nullptr);
+  const glm::vec3 heroAt = hero().transform()->position();
+  const glm::vec3 foodAt = PlayGround::followed()->transform()->position();
+  Seconds(2);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_EQ(hero().transform()->position(), heroAt);
+  EXPECT_EQ(PlayGround::followed()->transform()->position(), foodAt);
+  EXPECT_TRUE(TapOn(pause, "#Panel/Resume"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_EQ(Top<Popup_Pause>(), nullptr);
+  EXPECT_EQ(Brevon::GameManager::CurrentState(), playing);
+  Seconds(0.5);
+  EXPECT_GT(hero().transform()->position().z, heroAt.z);
+}
+
+TEST_F(State_PlayingTest, HomeFromPauseLeavesTheMainStateAloneAndPaysNothing) {
+  Play(2);
+  Seconds(1);
+  Back();
+  auto* pause = Top<Popup_Pause>();
+  ASSERT_NE(pause, nullptr);
+  Back();
+  EXPECT_EQ(Top<Popup_Pause>(), nullptr) << "the back key resumes";
+  Back();
+  ASSERT_TRUE(TapOn(Top<Popup_Pause>(), "#Panel/Home"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  ASSERT_EQ(Brevon::GameManager::typeStack().size(), 1u);
+  EXPECT_EQ(Brevon::GameManager::typeStack().front().name, "State_Main");
+  Seconds(2);
+  EXPECT_EQ(losses + wins, 0);
+  EXPECT_EQ(Infrastructure::Profile::Gems(), 0);
+}
+
+TEST_F(State_PlayingTest, TheReviveOfferIsDeclinedByBackAndByItsTwoSeconds) {
+  Play(2);
+  Seconds(1);
+  ASSERT_NE(Lose(), nullptr);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_TRUE(PlayGround::followed()->Disabled()) << "the food stops";
+  Back();
+  EXPECT_EQ(losses, 1);
+
+  Play(2);
+  Seconds(1);
+  ASSERT_NE(Lose(), nullptr);
+  Seconds(Popup_Prelose::kOfferSeconds - 0.2);
+  EXPECT_EQ(losses, 1);
+  Seconds(0.3);
+  EXPECT_EQ(losses, 2);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(State_PlayingTest, ARevivedHeroRunsOnImmortalWithTheFoodMoving) {
+  Play(2);
+  Seconds(1);
+  Popup_Prelose* offer = Lose();
+  ASSERT_NE(offer, nullptr);
+  hero().Losing();
+  Step();
+  EXPECT_EQ(Brevon::GameManager::stateStack().size(), 1u) << "a second loss opens no second offer";
+  ASSERT_TRUE(TapOn(offer, "#Offer/Revive"));
+  Back();
+  EXPECT_EQ(Top<Popup_Prelose>(), offer) << "the back key waits for the advert";
+  Frames(Infrastructure::ScriptedAdProvider::kShowFrames + 2);
+  EXPECT_TRUE(offer->Revived());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  Seconds(3);
+  EXPECT_EQ(Top<Popup_Prelose>(), offer) << "the ready content waits for the player";
+  Back();
+  EXPECT_EQ(Top<Popup_Prelose>(), nullptr) << "the back key continues the revived run";
+  EXPECT_EQ(hero().State(), Hero::StateMode::Moving);
+  EXPECT_TRUE(hero().IsImortal());
+  EXPECT_FALSE(PlayGround::followed()->Disabled());
+  EXPECT_EQ(losses, 0);
+}
+
+TEST_F(State_PlayingTest, AFailedAdvertResumesTheCountdown) {
+  Play(2);
+  Seconds(1);
+  Popup_Prelose* offer = Lose();
+  ads->SetNext(Outcome::Skipped);
+  ASSERT_TRUE(TapOn(offer, "#Offer/Revive"));
+  const float left = offer->timer;
+  Frames(Infrastructure::ScriptedAdProvider::kShowFrames + 2);
+  EXPECT_FALSE(offer->Revived());
+  EXPECT_NEAR(offer->timer, left, 0.1f) << "the countdown stood still while the advert ran";
+  EXPECT_TRUE(offer->adButton->interactable);
+  Seconds(Popup_Prelose::kOfferSeconds);
+  EXPECT_EQ(losses, 1);
+}
+
+TEST_F(State_PlayingTest, ALostRunEndsThroughTheLosePopupAndItsButton) {
+  Play(2);
+  Oro::PlayInfo::onLosed().Clear();
+  Oro::PlayInfo::onLosed().Add([this](const Oro::PlayInfo::Exit& exit) {
+    Brevon::GameManager::OpenPopup<Popup_Lose>()->Setup([this, exit] {
+      ++losses;
+      exit();
+    });
+  });
+  Seconds(1);
+  Lose();
+  Back();
+  auto* lose = Top<Popup_Lose>();
+  ASSERT_NE(lose, nullptr);
+  Seconds(1.5);
+  Back();
+  Back();
+  EXPECT_EQ(losses, 1) << "the back key acts once";
+  EXPECT_EQ(engine::TypeNameOf(*Brevon::GameManager::CurrentState()), "State_Main");
+}
+
+}  // namespace
