@@ -9,6 +9,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "flow/GameManager.h"
+#include "screens/ScreenStack.h"
 #include "services/OroAd.h"
 #include "ui/UiShowHide.h"
 #include "world/Hero.h"
@@ -68,8 +69,8 @@ engine::Routine Popup_Prelose::WatchAdvert() {
   });
   const bool rewarded = co_await engine::Task<bool>(outcome);
   watching_ = false;
-  // A late answer after the offer closed changes nothing.
-  if (closed_) co_return;
+  // A late answer after the offer closed (or was closed by the manager) changes nothing.
+  if (closed_ || !ScreenStack::IsOpen(this)) co_return;
   if (!rewarded) {
     counting_ = true;
     if (adButton) adButton->interactable = true;

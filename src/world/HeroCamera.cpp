@@ -68,9 +68,7 @@ void HeroCamera::Update() {
       Follow(*camera, *hero->transform(), hero->IsImortal());
       break;
   }
-  const bool following =
-      hero->State() == Hero::StateMode::Moving || hero->State() == Hero::StateMode::Impulsed;
-  HidePassedObstacles(*camera, *hero, following);
+  HideObstaclesBeforeHero(*camera, *hero);
   engine::Transform* view = camera->transform();
   if (view->parent() == hero->transform()) {
     view->SetLocalPosition(position);
@@ -102,15 +100,14 @@ void HeroCamera::Follow(engine::Camera& camera, engine::Transform& hero, bool im
   rotation = LerpAngles(rotation, gameplay.cameraRotation, BlendFactor());
 }
 
-void HeroCamera::HidePassedObstacles(const engine::Camera& camera, const Hero& hero,
-                                     bool following) {
+void HeroCamera::HideObstaclesBeforeHero(const engine::Camera& camera, const Hero& hero) {
   const glm::vec3 eye = camera.transform()->position();
   const glm::vec3 forward = camera.transform()->forward();
   const float heroDepth = glm::dot(hero.transform()->position() - eye, forward);
   for (const engine::Ref<Obstacle>& obstacle : Obstacle::all()) {
     if (!obstacle) continue;
     const float depth = glm::dot(obstacle->transform()->position() - eye, forward);
-    obstacle->SetHidden(following && depth < heroDepth - kPassedDepth);
+    obstacle->SetHidden(depth < heroDepth - kNearerDepth);
   }
 }
 

@@ -13,8 +13,9 @@ class HeroCamera : public Brevon::Base {
  public:
   // Degrees per second the field of view moves towards fov.
   static constexpr float kFovSpeed = 20;
-  // While following, obstacles this far behind the hero (between it and the camera) are hidden.
-  static constexpr float kPassedDepth = 1.5f;
+  // Obstacles this much nearer to the camera than the hero (passed ones while following, those
+  // between the home or finish view and the hero) are hidden: they would fill the screen.
+  static constexpr float kNearerDepth = 1.5f;
 
   // Target field of view.
   float fov = 0;
@@ -34,8 +35,7 @@ class HeroCamera : public Brevon::Base {
                  const glm::vec3& baseRotation);
   void Follow(engine::Camera& camera, engine::Transform& hero, bool imortal);
   void Detach(engine::Camera& camera);
-  // Hides the obstacles the hero has passed while the camera follows it; shows all otherwise.
-  static void HidePassedObstacles(const engine::Camera& camera, const Hero& hero, bool following);
+  static void HideObstaclesBeforeHero(const engine::Camera& camera, const Hero& hero);
   void AttachTo(engine::Camera& camera, engine::Transform& hero);
   float BlendFactor() const;
 };

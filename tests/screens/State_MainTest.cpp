@@ -30,6 +30,15 @@ TEST_F(State_MainTest, ThePlayControlStartsTheLevel) {
   EXPECT_FALSE(Tap("#Title")) << "the title takes no touches";
 }
 
+TEST_F(State_MainTest, AClosingHomeScreenStartsNoSecondLevel) {
+  State_Main* home = Open<State_Main>();
+  Seconds(1.5);
+  home->StartGame();
+  home->StartGame();
+  EXPECT_EQ(Brevon::GameManager::typeStack().size(), 2u);
+  EXPECT_EQ(Oro::PlayInfo::onWin().size(), 1u);
+}
+
 TEST_F(State_MainTest, BackAsksWhetherToQuitAndNoKeepsEverything) {
   State_Main* home = Open<State_Main>();
   Seconds(1.5);

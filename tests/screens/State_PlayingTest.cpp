@@ -181,6 +181,17 @@ TEST_F(State_PlayingTest, AFailedAdvertResumesTheCountdown) {
   EXPECT_EQ(losses, 1);
 }
 
+TEST_F(State_PlayingTest, AnAdvertAnsweringAfterTheOfferClosedIsIgnored) {
+  Play(2);
+  Seconds(1);
+  Popup_Prelose* offer = Lose();
+  ASSERT_TRUE(TapOn(offer, "#Offer/Revive"));
+  Brevon::GameManager::ClosePopup(true);
+  Frames(Infrastructure::ScriptedAdProvider::kShowFrames + 2);
+  EXPECT_FALSE(offer->Revived());
+  EXPECT_EQ(hero().State(), Hero::StateMode::Losing);
+}
+
 TEST_F(State_PlayingTest, ALostRunEndsThroughTheLosePopupAndItsButton) {
   Play(2);
   Oro::PlayInfo::onLosed().Clear();

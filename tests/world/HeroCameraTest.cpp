@@ -5,6 +5,7 @@
 #include "TrackFixture.h"
 #include "engine/render/Camera.h"
 #include "world/HeroCamera.h"
+#include "world/Obstacle.h"
 
 namespace {
 
@@ -93,6 +94,23 @@ TEST_F(HeroCameraTest, ALosingHeroLeavesTheCameraStillUntilItRunsAgain) {
   hero->Go();
   Step();
   EXPECT_EQ(view().parent(), hero->transform());
+}
+
+TEST_F(HeroCameraTest, ObstaclesBetweenTheCameraAndTheHeroAreHidden) {
+  Run();
+  Seconds(1);
+  const glm::vec3 at = hero->transform()->position();
+  Obstacle* passed = MakeObstacle(at + glm::vec3(0, 0, -4));
+  Obstacle* ahead = MakeObstacle(at + glm::vec3(0, 0, 6));
+  Step();
+  auto drawn = [](Obstacle* obstacle) {
+    return obstacle->gameObject()->GetComponentInChildren<engine::Renderer>()->enabled();
+  };
+  EXPECT_FALSE(drawn(passed)) << "it would fill the bottom of the screen";
+  EXPECT_TRUE(drawn(ahead));
+  hero->transform()->SetPosition(at + glm::vec3(0, 0, -8));
+  Step();
+  EXPECT_TRUE(drawn(passed)) << "shown again once it is ahead";
 }
 
 }  // namespace
