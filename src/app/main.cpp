@@ -12,6 +12,7 @@
 #include "app/DriverLog.h"
 #include "app/FrameStepper.h"
 #include "app/LevelRun.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -106,6 +107,7 @@ void StartLevelRun(const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
+  engine::AudioDevice::UseSilentMixer();
   engine::App app;
   if (!engine::Launcher::Boot()) return 1;
   int frames = options.frames;
@@ -175,6 +177,8 @@ int RunDriver(const Options& options) {
     if (!window) return 1;
     renderer = engine::GlRenderer::Create();
     if (!renderer) return 1;
+  } else {
+    engine::AudioDevice::UseSilentMixer();
   }
   // The app goes before the window: its renderer frees GL objects while the context lives.
   engine::App app;
