@@ -1,27 +1,7 @@
 #include "AllocationCounter.h"
 
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <cstdlib>
 #include <new>
-
-namespace {
-
-void* CountedBulletAlloc(size_t size) {
-  AllocationCounter::Add();
-  return std::malloc(size);
-}
-void BulletFree(void* memory) {
-  std::free(memory);
-}
-
-// Before any benchmark makes a physics world.
-const bool bulletCounted = [] {
-  btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
-  return true;
-}();
-
-}  // namespace
 
 void* operator new(std::size_t size) {
   AllocationCounter::Add();
