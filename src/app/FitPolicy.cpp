@@ -23,9 +23,9 @@ constexpr std::uint32_t Bit(int layer) {
   return 1u << layer;
 }
 
-// The layers hazards live on; gems and the illusion's targets are never one.
-constexpr std::uint32_t kHazardLayers =
-    Bit(Obstacle::kLayer) | Bit(Obstacle::kKnockedAwayLayer) | Bit(PhysicsLayer::HeroTrigger);
+// The layers hazards live on; gems, the illusion's targets and knocked-away obstacles are never
+// one.
+constexpr std::uint32_t kHazardLayers = Bit(Obstacle::kLayer) | Bit(PhysicsLayer::HeroTrigger);
 // What a ground probe may stand on or fall into.
 constexpr std::uint32_t kGroundLayers =
     ~(Bit(PhysicsLayer::Hero) | Bit(PhysicsLayer::Gem) | Bit(HeroIllusion::kTargetLayer));

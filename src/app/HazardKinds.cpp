@@ -12,6 +12,8 @@ HazardKinds::HazardKinds() {
 }
 
 bool HazardKinds::IsHazard(const engine::Collider& collider) {
+  // A knocked-away obstacle loses its script and harms no more; its collider stays the same.
+  if (collider.gameObject()->layer() == Obstacle::kKnockedAwayLayer) return false;
   const std::uint64_t id = collider.instanceId();
   auto at = std::lower_bound(kinds_.begin(), kinds_.end(), id,
                              [](const auto& kind, std::uint64_t key) { return kind.first < key; });

@@ -2,12 +2,10 @@
 // are defined here and forward to the shared library, loaded then. A run that never makes a
 // request never loads libcurl and the two dozen libraries it needs.
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstdarg>
-#include <string>
 
-#include "engine/core/Log.h"
+#include "engine/platform/SharedLibrary.h"
 
 namespace {
 
@@ -33,37 +31,23 @@ struct CurlLibrary {
   decltype(&curl_slist_free_all) slistFreeAll = nullptr;
   bool loaded = false;
 
-  template <class F>
-  void Bind(void* library, F& function, const char* name) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-    loaded = loaded && function;
-  }
-
   static CurlLibrary Open() {
+    engine::SharedLibrary library(kLibrary, "[Http] libcurl could not be loaded; requests fail");
     CurlLibrary curl;
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* error = dlerror();
-      engine::Log::Error(std::string("[Http] libcurl could not be loaded: ") +
-                         (error ? error : kLibrary) + "; requests fail");
-      return curl;
-    }
-    curl.loaded = true;
-    curl.Bind(library, curl.globalInit, "curl_global_init");
-    curl.Bind(library, curl.easyInit, "curl_easy_init");
-    curl.Bind(library, curl.easyCleanup, "curl_easy_cleanup");
-    curl.Bind(library, curl.easySetopt, "curl_easy_setopt");
-    curl.Bind(library, curl.easyGetinfo, "curl_easy_getinfo");
-    curl.Bind(library, curl.easyStrerror, "curl_easy_strerror");
-    curl.Bind(library, curl.multiInit, "curl_multi_init");
-    curl.Bind(library, curl.multiCleanup, "curl_multi_cleanup");
-    curl.Bind(library, curl.multiAddHandle, "curl_multi_add_handle");
-    curl.Bind(library, curl.multiRemoveHandle, "curl_multi_remove_handle");
-    curl.Bind(library, curl.multiPerform, "curl_multi_perform");
-    curl.Bind(library, curl.multiInfoRead, "curl_multi_info_read");
-    curl.Bind(library, curl.slistAppend, "curl_slist_append");
-    curl.Bind(library, curl.slistFreeAll, "curl_slist_free_all");
-    if (!curl.loaded) engine::Log::Error("[Http] libcurl lacks a function the client needs");
+    curl.loaded = library.loaded() && library.Bind(curl.globalInit, "curl_global_init") &&
+                  library.Bind(curl.easyInit, "curl_easy_init") &&
+                  library.Bind(curl.easyCleanup, "curl_easy_cleanup") &&
+                  library.Bind(curl.easySetopt, "curl_easy_setopt") &&
+                  library.Bind(curl.easyGetinfo, "curl_easy_getinfo") &&
+                  library.Bind(curl.easyStrerror, "curl_easy_strerror") &&
+                  library.Bind(curl.multiInit, "curl_multi_init") &&
+                  library.Bind(curl.multiCleanup, "curl_multi_cleanup") &&
+                  library.Bind(curl.multiAddHandle, "curl_multi_add_handle") &&
+                  library.Bind(curl.multiRemoveHandle, "curl_multi_remove_handle") &&
+                  library.Bind(curl.multiPerform, "curl_multi_perform") &&
+                  library.Bind(curl.multiInfoRead, "curl_multi_info_read") &&
+                  library.Bind(curl.slistAppend, "curl_slist_append") &&
+                  library.Bind(curl.slistFreeAll, "curl_slist_free_all");
     return curl;
   }
 };
