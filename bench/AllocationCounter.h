@@ -3,7 +3,8 @@
 #include <atomic>
 #include <cstddef>
 
-// Counts heap allocations made by the whole benchmark process (global operator new).
+// Counts heap allocations made by the whole benchmark process (global operator new; Bullet's
+// heap, engine::BulletMemory, takes what its pools lack from operator new too).
 class AllocationCounter {
  public:
   static std::size_t count() { return count_.load(std::memory_order_relaxed); }

@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <cmath>
-#include <cstdlib>
 
 #include <glm/glm.hpp>
 
@@ -21,15 +18,6 @@ constexpr int kObstacleLayer = 11;
 constexpr int kTargetLayer = 12;
 constexpr int kHeroLayer = 9;
 
-// Bullet allocates through its own hooks, not operator new; these count it too.
-void* CountedBulletAlloc(size_t size) {
-  AllocationCounter::Add();
-  return std::malloc(size);
-}
-void BulletFree(void* memory) {
-  std::free(memory);
-}
-
 engine::GameObject* StaticBox(const glm::vec3& position, const glm::vec3& size, int layer) {
   engine::GameObject* object = engine::GameObject::Create("box");
   object->SetLayer(layer);
@@ -42,7 +30,6 @@ engine::GameObject* StaticBox(const glm::vec3& position, const glm::vec3& size, 
 // on a scaled child (as the game moves and squeezes it), and range(0) box casts ahead of it
 // wide enough to meet the obstacles.
 void BM_PhysicsStep(benchmark::State& state) {
-  btAlignedAllocSetCustom(&CountedBulletAlloc, &BulletFree);
   engine::Log::SetEcho(false);
   engine::App app;
   StaticBox({0, -0.5f, 500}, {12, 1, 1100}, 0);

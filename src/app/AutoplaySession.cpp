@@ -9,6 +9,7 @@
 #include "app/Autoplay.h"
 #include "app/DesktopServices.h"
 #include "app/FrameStepper.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@ constexpr int kFramesPerLevel = static_cast<int>((Autoplay::kMaxRunSeconds + 120
 }  // namespace
 
 int AutoplaySession::Run(const Options& options, const DesktopServicesOptions& services) {
+  engine::AudioDevice::UseSilentMixer();
   engine::App app;
   // Adverts answer on their own, rewarded unless a setting says otherwise.
   if (!InstallDesktopServices(services, false) || !engine::Launcher::Boot()) return 1;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/DriverLog.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Launcher.h"
@@ -35,6 +36,7 @@ int ConsoleRun::Run(const std::string& command, int frames,
     return 2;
   }
   DriverLog log(std::cerr);
+  engine::AudioDevice::UseSilentMixer();
   engine::App app;
   if (!InstallDesktopServices(services, false) || !engine::Launcher::Boot()) return 1;
   for (int frame = 0; frame < (frames > 0 ? frames : kDefaultFrames); ++frame) {

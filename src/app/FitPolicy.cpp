@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "world/DeadZone.h"
 #include "world/Hero.h"
+#include "world/HeroIllusion.h"
 #include "world/HeroMovement.h"
 #include "world/Obstacle.h"
 #include "world/PhysicsLayer.h"
@@ -19,7 +19,16 @@
 
 namespace {
 
-constexpr std::uint32_t kNotHero = ~(1u << PhysicsLayer::Hero);
+constexpr std::uint32_t Bit(int layer) {
+  return 1u << layer;
+}
+
+// The layers hazards live on; gems, the illusion's targets and knocked-away obstacles are never
+// one.
+constexpr std::uint32_t kHazardLayers = Bit(Obstacle::kLayer) | Bit(PhysicsLayer::HeroTrigger);
+// What a ground probe may stand on or fall into.
+constexpr std::uint32_t kGroundLayers =
+    ~(Bit(PhysicsLayer::Hero) | Bit(PhysicsLayer::Gem) | Bit(HeroIllusion::kTargetLayer));
 // The sweep starts this far behind the hero, so that obstacles it stands in are met.
 constexpr float kBackOffset = 3;
 // Gap kept between the swept box and the road surface.
@@ -29,9 +38,12 @@ constexpr float kGroundClearance = 0.08f;
 constexpr float kProbeStep = 0.5f;
 constexpr float kProbeHeight = 0.5f;
 constexpr float kProbeDepth = 1.5f;
-// Casts that meet harmless colliders (triggers, decorations) start again just beyond them.
-constexpr int kMaxCasts = 8;
-constexpr float kCastSkip = 0.02f;
+// Most legs, candidate shapes, hazards and ground samples a plan expects; its buffers start
+// this large.
+constexpr size_t kExpectedLegs = 32;
+constexpr size_t kExpectedShapes = 32;
+constexpr size_t kExpectedHazards = 64;
+constexpr size_t kExpectedSamples = 128;
 constexpr float kUnblocked = std::numeric_limits<float>::infinity();
 
 glm::quat Facing(const glm::vec3& direction) {
@@ -39,6 +51,15 @@ glm::quat Facing(const glm::vec3& direction) {
 }
 
 }  // namespace
+
+FitPolicy::FitPolicy() {
+  legs_.reserve(kExpectedLegs);
+  ground_.reserve(kExpectedSamples);
+  heights_.reserve(kExpectedShapes);
+  shapes_.reserve(kExpectedShapes);
+  hazards_.reserve(kExpectedHazards);
+  hits_.reserve(kExpectedHazards);
+}
 
 float FitPolicy::Target(const Hero& hero) {
   if (target_ < 0) target_ = hero.visula->localScale().y;
@@ -55,18 +76,23 @@ float FitPolicy::Plan(const Hero& hero) {
   const float look = std::max(kMinLookDistance, speed * kLookSeconds);
   CollectLegs(hero, look);
   SampleGround(look);
-  const glm::vec3 unit = HalfSizePerShapeUnit(hero);
+  heights_.clear();
+  for (float candidate = gameplay.scaleBound.x; candidate <= gameplay.scaleBound.y + 1e-4f;
+       candidate += kHeightStep) {
+    heights_.push_back(candidate);
+  }
+  CollectShapes(HalfSizePerShapeUnit(hero));
+  SweepHazards(look);
 
   float best = target_;
   float bestClear = -1;
   float bestChange = kUnblocked;
-  for (float candidate = gameplay.scaleBound.x; candidate <= gameplay.scaleBound.y + 1e-4f;
-       candidate += kHeightStep) {
-    const float clear = std::min(ClearDistance(ShapeOf(unit, candidate), look), look);
-    const float change = std::abs(candidate - target_);
+  for (size_t i = 0; i < heights_.size(); ++i) {
+    const float clear = std::min(ClearDistance(shapes_[i], look), look);
+    const float change = std::abs(heights_[i] - target_);
     if (clear > bestClear + 1e-3f ||
         (std::abs(clear - bestClear) <= 1e-3f && change < bestChange)) {
-      best = candidate;
+      best = heights_[i];
       bestClear = clear;
       bestChange = change;
     }
@@ -84,6 +110,11 @@ glm::vec3 FitPolicy::HalfSizePerShapeUnit(const Hero& hero) {
 FitPolicy::Shape FitPolicy::ShapeOf(const glm::vec3& unit, float height) {
   const glm::vec3 half = unit * glm::vec3(2 - height, height, 1);
   return {half, half.y + kGroundClearance};
+}
+
+void FitPolicy::CollectShapes(const glm::vec3& unit) {
+  shapes_.clear();
+  for (float height : heights_) shapes_.push_back(ShapeOf(unit, height));
 }
 
 // The road ahead as straight legs between waypoints, from behind the hero to `look` ahead.
@@ -130,7 +161,40 @@ void FitPolicy::SampleGround(float look) {
   }
 }
 
-float FitPolicy::ClearDistance(const Shape& shape, float look) const {
+// One sweep per leg of a box enclosing every shape, from far enough behind the leg's start
+// that whatever a shape would meet there is met too; keeps the hazards it meets.
+void FitPolicy::SweepHazards(float look) {
+  hazards_.clear();
+  glm::vec3 half(0);
+  float bottom = kUnblocked;
+  float top = -kUnblocked;
+  for (const Shape& shape : shapes_) {
+    half = glm::max(half, shape.halfExtents);
+    bottom = std::min(bottom, shape.lift - shape.halfExtents.y);
+    top = std::max(top, shape.lift + shape.halfExtents.y);
+  }
+  half.y = (top - bottom) / 2;
+  const float lift = (top + bottom) / 2;
+  const float backUp = 2 * half.z + kGroundClearance;
+  for (Leg& leg : legs_) {
+    leg.firstHazard = leg.endHazard = hazards_.size();
+    if (leg.start >= look) break;
+    const glm::vec3 along = leg.to - leg.from;
+    const float length = glm::length(along);
+    const glm::vec3 forward = along / length;
+    const glm::vec3 centre = leg.from - forward * backUp + glm::vec3(0, lift, 0);
+    engine::Physics::BoxCastAll(centre, half, forward, Facing(forward), length + backUp,
+                                kHazardLayers, hits_);
+    for (const engine::RaycastHit& hit : hits_) {
+      if (hit.collider && kinds_.IsHazard(*hit.collider)) {
+        hazards_.push_back({hit, hit.distance - backUp});
+      }
+    }
+    leg.endHazard = hazards_.size();
+  }
+}
+
+float FitPolicy::ClearDistance(const Shape& shape, float look) {
   float hazard = kUnblocked;
   for (const Leg& leg : legs_) {
     if (leg.start >= look) break;
@@ -141,29 +205,32 @@ float FitPolicy::ClearDistance(const Shape& shape, float look) const {
 }
 
 // The distance ahead of the hero at which the swept shape first meets a hazard on this leg.
+// The enclosing box met each hazard no later than any shape does, so the search stops at the
+// first hazard it met beyond the nearest found.
 float FitPolicy::HazardOnLeg(const Shape& shape, const Leg& leg) const {
   const glm::vec3 along = leg.to - leg.from;
   const float length = glm::length(along);
   const glm::vec3 forward = along / length;
   const glm::quat facing = Facing(forward);
-  float start = 0;
-  for (int cast = 0; cast < kMaxCasts && start < length; ++cast) {
-    const glm::vec3 centre = leg.from + forward * start + glm::vec3(0, shape.lift, 0);
-    const auto hit = engine::Physics::BoxCast(centre, shape.halfExtents, forward, facing,
-                                              length - start, kNotHero);
-    if (!hit) break;
-    const float at = start + hit.distance;
-    if (hit.collider && IsHazard(*hit.collider) && leg.start + at > -shape.halfExtents.z) {
-      return leg.start + at;
+  const glm::vec3 centre = leg.from + glm::vec3(0, shape.lift, 0);
+  float nearest = kUnblocked;
+  for (size_t i = leg.firstHazard; i < leg.endHazard; ++i) {
+    const LegHazard& hazard = hazards_[i];
+    if (hazard.along >= nearest) break;
+    const engine::Collider* collider = hazard.hit.collider.get();
+    if (!collider) continue;
+    const auto hit = engine::Physics::BoxCastAgainst(*collider, centre, shape.halfExtents, forward,
+                                                     facing, length);
+    if (hit && leg.start + hit.distance > -shape.halfExtents.z) {
+      nearest = std::min(nearest, hit.distance);
     }
-    start = at + kCastSkip;
   }
-  return kUnblocked;
+  return leg.start + nearest;
 }
 
 // The first sample before `before` where neither the middle nor a side of the shape has
 // ground under it.
-float FitPolicy::FirstHole(const Shape& shape, float before) const {
+float FitPolicy::FirstHole(const Shape& shape, float before) {
   const float reach = std::max(shape.halfExtents.x - 0.05f, 0.0f);
   for (const GroundSample& sample : ground_) {
     if (sample.ahead >= before) break;
@@ -175,21 +242,15 @@ float FitPolicy::FirstHole(const Shape& shape, float before) const {
   return kUnblocked;
 }
 
-// Whether solid ground, not a dead zone, lies just under this point of the road.
+// Whether solid ground, not a dead zone, lies just under this point of the road: the first
+// collider below that is a hazard or not a trigger decides.
 bool FitPolicy::GroundUnder(const glm::vec3& point) {
-  glm::vec3 origin = point + glm::vec3(0, kProbeHeight, 0);
-  float depth = kProbeDepth;
-  for (int cast = 0; cast < kMaxCasts && depth > 0; ++cast) {
-    const auto hit = engine::Physics::Raycast(origin, {0, -1, 0}, depth, kNotHero);
-    if (!hit || !hit.collider || IsHazard(*hit.collider)) return false;
+  engine::Physics::RaycastAll(point + glm::vec3(0, kProbeHeight, 0), {0, -1, 0}, kProbeDepth,
+                              kGroundLayers, hits_);
+  for (const engine::RaycastHit& hit : hits_) {
+    if (!hit.collider) return false;
+    if (kinds_.IsHazard(*hit.collider)) return false;
     if (!hit.collider->isTrigger) return true;
-    origin.y -= hit.distance + kCastSkip;
-    depth -= hit.distance + kCastSkip;
   }
   return false;
-}
-
-bool FitPolicy::IsHazard(const engine::Collider& collider) {
-  const engine::GameObject* object = collider.gameObject();
-  return object->GetComponentInParent<Obstacle>() || object->GetComponentInParent<DeadZone>();
 }

@@ -16,6 +16,7 @@
 #include "app/FrameStepper.h"
 #include "app/LevelRun.h"
 #include "app/StartChecks.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -131,6 +132,7 @@ std::optional<std::string> LevelProblem(const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
+  engine::AudioDevice::UseSilentMixer();
   engine::App app;
   if (!InstallDesktopServices(options.services, false) || !engine::Launcher::Boot()) return 1;
   int frames = options.frames;
@@ -209,6 +211,8 @@ int RunDriver(const Options& options) {
     if (!window) return 1;
     renderer = engine::GlRenderer::Create();
     if (!renderer) return 1;
+  } else {
+    engine::AudioDevice::UseSilentMixer();
   }
   // The app goes before the window: its renderer frees GL objects while the context lives.
   engine::App app;

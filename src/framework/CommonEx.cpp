@@ -1,12 +1,13 @@
 #include "framework/CommonEx.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+#include <nettle/md5.h>
 
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace Brevon {
 
@@ -92,11 +93,13 @@ std::string CommonEx::ToAscii(std::string_view text) {
 
 std::string CommonEx::ComputeMD5(std::string_view text, std::string_view salt) {
   const std::string input = ToAscii(text) + ToAscii(salt);
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-  unsigned int length = 0;
-  EVP_Digest(input.data(), input.size(), digest.data(), &length, EVP_md5(), nullptr);
+  md5_ctx context;
+  md5_init(&context);
+  md5_update(&context, input.size(), reinterpret_cast<const std::uint8_t*>(input.data()));
+  std::array<std::uint8_t, MD5_DIGEST_SIZE> digest{};
+  md5_digest(&context, digest.size(), digest.data());
   std::string hex;
-  for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02X}", digest[i]);
+  for (std::uint8_t byte : digest) hex += fmt::format("{:02X}", byte);
   return hex;
 }
 

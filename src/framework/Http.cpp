@@ -115,10 +115,6 @@ void Http::DownloadText(std::shared_ptr<Request> request) {
   }
 }
 
-void Http::Awake() {
-  multi_ = HttpTransfer::CreateMulti();
-}
-
 void Http::OnEnable() {
   accepting_ = true;
 }
@@ -199,6 +195,8 @@ std::unique_ptr<HttpTransfer> Http::Send(Request& request) {
   // The body is the text's UTF-8 bytes, without a byte-order mark.
   std::optional<std::string> body;
   if (request.postData) body = CommonEx::GetWithoutBOM(*request.postData);
+  // Made with the first transfer, so that libcurl is loaded only when a request is made.
+  if (!multi_) multi_ = HttpTransfer::CreateMulti();
   return std::make_unique<HttpTransfer>(multi_, request.url, body, RequestFields(request));
 }
 

@@ -85,7 +85,6 @@ class Http : public engine::Component {
   // Runs a prepared request without listing it in `requests`.
   void DownloadText(std::shared_ptr<Request> request);
 
-  void Awake() override;
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;

@@ -1,6 +1,6 @@
 #include "framework/PlayerPrefsEx.h"
 
-#include <openssl/evp.h>
+#include <nettle/base64.h>
 
 #include <cerrno>
 #include <cstring>
@@ -22,10 +22,8 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
 
 std::string Base64(const std::vector<std::uint8_t>& bytes) {
   if (bytes.empty()) return {};
-  std::string encoded(4 * ((bytes.size() + 2) / 3), '\0');
-  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()), bytes.data(),
-                                     static_cast<int>(bytes.size()));
-  encoded.resize(static_cast<size_t>(length));
+  std::string encoded(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
+  base64_encode_raw(encoded.data(), bytes.size(), bytes.data());
   return encoded;
 }
 

@@ -62,7 +62,10 @@ void TransformEx::RemoveChildrenBut(engine::Transform& self, int except) {
 }
 
 void TransformEx::SetChilderenActive(engine::Transform& self, bool active) {
-  for (engine::GameObject* child : Children(self)) {
+  // By index, without a copy of the list: it runs every frame, and a callback that moves
+  // children only makes it skip or revisit one.
+  for (size_t i = 0; i < self.childCount(); ++i) {
+    engine::GameObject* child = self.GetChild(i)->gameObject();
     if (child->activeSelf() != active) child->SetActive(active);
   }
 }

@@ -4,4 +4,6 @@
 struct PhysicsLayer {
   static constexpr int Hero = 9;
   static constexpr int Gem = 13;
+  // Triggers the hero sets off: dead zones, rulers, effectors, key and food spawns.
+  static constexpr int HeroTrigger = 14;
 };

@@ -30,6 +30,8 @@ std::uint64_t nextGeneration = 1;
 AudioDevice* openDevice = nullptr;
 // Set once no backend could open: OpenAL picks its backends once per process.
 bool backendsFailed = false;
+// Headless runs mix on the game's clock into nowhere instead of opening a sound device.
+bool silentMixer = false;
 
 // Whether this machine may have a sound output; without one the null backend is chosen
 // up front, before OpenAL picks its backends for the process.
@@ -56,6 +58,7 @@ std::string NameOf(ALCdevice* device) {
 
 AudioDevice::AudioDevice() {
   AudioListener::SetVolume(1);
+  sources_.reserve(kReservedSources);
 }
 
 AudioDevice::~AudioDevice() {
@@ -81,17 +84,13 @@ void AudioDevice::UseNullDevice() {
   setenv("ALSOFT_DRIVERS", "null", 1);
 }
 
+void AudioDevice::UseSilentMixer() {
+  silentMixer = true;
+}
+
 void AudioDevice::Open() {
-  if (!std::getenv("ALSOFT_DRIVERS") && !SoundOutputLikely()) UseNullDevice();
-  if (!backendsFailed) device_ = alcOpenDevice(nullptr);
-  if (device_) {
-    deviceName_ = NameOf(device_);
-    nullDevice_ = deviceName_ == kNullBackendDevice;
-    context_ = alcCreateContext(device_, nullptr);
-  } else {
-    backendsFailed = true;
-    OpenLoopback();
-  }
+  if (!silentMixer) OpenOutput();
+  if (!device_) OpenLoopback();
   if (!context_ || !alcMakeContextCurrent(context_)) {
     Log::Error("Audio: no audio device could be opened; the game runs without sound");
     Close();
@@ -99,13 +98,27 @@ void AudioDevice::Open() {
   }
   generation_ = nextGeneration++;
   openDevice = this;
-  if (loopback_) {
+  if (loopback_ && silentMixer) {
+    Log::Info("Audio: mixing silently on the game clock; no sound device opened");
+  } else if (loopback_) {
     Log::Info("Audio: no sound device could be opened; using the null device (no sound output)");
   } else if (nullDevice_) {
     Log::Info("Audio: using the null device (no sound output)");
   } else {
     Log::Info("Audio: using the sound device \"" + deviceName_ + "\"");
   }
+}
+
+void AudioDevice::OpenOutput() {
+  if (!std::getenv("ALSOFT_DRIVERS") && !SoundOutputLikely()) UseNullDevice();
+  if (!backendsFailed) device_ = alcOpenDevice(nullptr);
+  if (!device_) {
+    backendsFailed = true;
+    return;
+  }
+  deviceName_ = NameOf(device_);
+  nullDevice_ = deviceName_ == kNullBackendDevice;
+  context_ = alcCreateContext(device_, nullptr);
 }
 
 void AudioDevice::OpenLoopback() {

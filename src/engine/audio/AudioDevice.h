@@ -17,10 +17,14 @@ namespace engine {
 class AudioClip;
 
 // The running App's sound output (OpenAL Soft), opened on first use: the default sound device,
-// or the silent null device when there is no sound card (headless runs, CI). The listener's gain
-// stays 1; sources carry the listener volume in their own gain.
+// the silent null device when there is no sound card (CI), or, in headless runs, a loopback
+// device mixed into nowhere as the game's clock advances. The listener's gain stays 1; sources
+// carry the listener volume in their own gain.
 class AudioDevice : public AppModule {
  public:
+  // OpenAL Soft's default number of sources; the list of them is made this large up front.
+  static constexpr std::size_t kReservedSources = 256;
+
   AudioDevice();
   ~AudioDevice() override;
 
@@ -31,6 +35,9 @@ class AudioDevice : public AppModule {
   // Makes this process use the silent null device (headless runs on a machine with sound).
   // Only before the first device opens: OpenAL picks its backends once per process.
   static void UseNullDevice();
+  // Makes this process open no sound device at all: sources play, advance and end as usual,
+  // mixed silently on the game's clock (headless runs). Before the first device opens.
+  static void UseSilentMixer();
 
   bool usingNullDevice() const { return nullDevice_; }
   const std::string& deviceName() const { return deviceName_; }
@@ -53,6 +60,8 @@ class AudioDevice : public AppModule {
   };
 
   void Open();
+  // The sound card, or OpenAL's null backend without one.
+  void OpenOutput();
   // The device that plays nowhere and advances only when mixed, for when no backend opens.
   void OpenLoopback();
   void Close();

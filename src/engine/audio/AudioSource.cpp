@@ -217,6 +217,7 @@ AudioSource::OneShot* AudioSource::FreeOneShot() {
     return &oneShots_.back();
   }
   MakeUnpositioned(source);
+  if (oneShots_.empty()) oneShots_.reserve(kReservedOneShots);
   oneShots_.push_back({source, nullptr, 1});
   return &oneShots_.back();
 }

@@ -71,6 +71,9 @@ class AudioSource : public Component {
  private:
   friend class AudioListener;
 
+  // One-shot voices a source holds room for once it plays its first.
+  static constexpr std::size_t kReservedOneShots = 8;
+
   struct OneShot {
     ALuint source = 0;
     std::shared_ptr<AudioClip> clip;

@@ -203,12 +203,13 @@ void App::RunPendingDestroys() {
   const double now = Time::time();
   auto due = std::partition(pendingDestroys_.begin(), pendingDestroys_.end(),
                             [now](const PendingDestroy& entry) { return entry.dueTime > now; });
-  std::vector<PendingDestroy> destroying(std::make_move_iterator(due),
-                                         std::make_move_iterator(pendingDestroys_.end()));
+  dueDestroys_.assign(std::make_move_iterator(due),
+                      std::make_move_iterator(pendingDestroys_.end()));
   pendingDestroys_.erase(due, pendingDestroys_.end());
-  for (const auto& entry : destroying) {
+  for (const auto& entry : dueDestroys_) {
     if (auto target = entry.target.lock()) DestroyImmediate(target.get());
   }
+  dueDestroys_.clear();
 }
 
 void App::DestroyObjectNow(GameObject* object) {

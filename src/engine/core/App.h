@@ -106,6 +106,8 @@ class App {
   std::vector<Component*> starting_;
   std::vector<Component*> startingNow_;
   std::vector<PendingDestroy> pendingDestroys_;
+  // The destroys falling due this frame; kept to reuse its storage.
+  std::vector<PendingDestroy> dueDestroys_;
   std::vector<std::shared_ptr<Object>> graveyard_;
   std::vector<Routine> routineGraveyard_;
   // Driven modules, in their order; then modules made on first use, in the order made.

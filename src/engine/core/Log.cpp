@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/StackTrace.h"
+
 namespace engine {
 
 namespace {
@@ -25,13 +27,22 @@ LogState& State() {
   return state;
 }
 
-std::string CaptureStackTrace() {
+// Severe lines get named frames; others, which only listeners see, the cheap raw frames.
+std::string CaptureStackTrace(LogLevel level) {
+  if (level == LogLevel::Error || level == LogLevel::Exception) {
+    // By name: inlining decides which of them have frames. Debug information names functions
+    // of anonymous namespaces without their namespace.
+    return StackTrace::Capture({"engine::StackTrace::", "CaptureStackTrace",
+                                "engine::(anonymous namespace)::CaptureStackTrace",
+                                "engine::Log::"});
+  }
+  // Skip the frames of the log itself.
+  constexpr int kLogFrames = 3;
   std::array<void*, 48> frames{};
   const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
   char** symbols = backtrace_symbols(frames.data(), count);
   std::string trace;
-  // Skip the frames of the log itself.
-  for (int i = 3; symbols && i < count; ++i) {
+  for (int i = kLogFrames; symbols && i < count; ++i) {
     trace += "  at ";
     trace += symbols[i];
     trace += '\n';
@@ -116,7 +127,7 @@ void Log::Reset() {
 void Log::Write(LogLevel level, std::string_view message) {
   const std::string text(message);
   const bool wantsTrace = GetStackTraceType(level) == StackTraceType::Full;
-  const std::string trace = wantsTrace ? CaptureStackTrace() : std::string();
+  const std::string trace = wantsTrace ? CaptureStackTrace(level) : std::string();
   std::vector<Listener> listeners;
   {
     std::lock_guard lock(State().mutex);

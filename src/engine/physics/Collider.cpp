@@ -32,6 +32,11 @@ Collider* Collider::Owning(const btCollisionObject& object, int childIndex) {
   return shape ? static_cast<Collider*>(shape->getUserPointer()) : nullptr;
 }
 
+const btCollisionObject* Collider::collisionObject() const {
+  if (object_) return object_.get();
+  return body_ ? body_->body_.get() : nullptr;
+}
+
 Collider::Pose Collider::PoseIn(const Transform* frame) const {
   // Composed from the local values, as Transform::lossyScale does: cheaper than matrices for
   // every collider in every step.

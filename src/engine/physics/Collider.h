@@ -64,6 +64,7 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend class Rigidbody;
   friend class CollisionFilter;
+  friend class Physics;
 
   // Where the shape sits relative to a frame (a transform's position and rotation, without
   // its scale), and the scale it is seen at.
@@ -89,6 +90,8 @@ class Collider : public Component {
   void Attach(PhysicsWorld& world, Rigidbody* body);
   void Detach(PhysicsWorld& world);
   bool attached() const { return shape_ != nullptr; }
+  // The Bullet object the shape is a part of: its own or its body's; null out of the world.
+  const btCollisionObject* collisionObject() const;
   // Follows transform, size and layer when the collider is a collision object of its own.
   void SyncObject(PhysicsWorld& world);
   void AddObject(PhysicsWorld& world);

@@ -21,6 +21,13 @@ constexpr btScalar kTouchDistance = 0.01f;
 
 }  // namespace
 
+ContactReporter::ContactReporter() {
+  previous_.reserve(kReservedTouches);
+  current_.reserve(kReservedTouches);
+  events_.reserve(2 * kReservedTouches);
+  receivers_.reserve(kReservedTouches);
+}
+
 bool ContactReporter::Touch::operator<(const Touch& other) const {
   return std::tie(firstId, secondId, trigger) <
          std::tie(other.firstId, other.secondId, other.trigger);

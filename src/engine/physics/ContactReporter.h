@@ -22,6 +22,11 @@ class Component;
 // pair whose collider has been destroyed ends without exit.
 class ContactReporter {
  public:
+  // Touching pairs of one step held without allocating; more grow the storage once.
+  static constexpr std::size_t kReservedTouches = 64;
+
+  ContactReporter();
+
   // Reads this step's touching pairs from the manifolds of the step that just ran.
   void Collect(const btCollisionDispatcher& dispatcher);
   // Sends the callbacks for the difference to the previous step.

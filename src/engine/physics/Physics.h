@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -9,6 +10,8 @@
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
+
+class Collider;
 
 // Queries against the colliders of the physics world as of its last step, triggers
 // included. A layer mask holds one bit per layer; colliders on other layers are not seen, nor
@@ -27,6 +30,19 @@ class Physics {
                             const glm::vec3& direction,
                             const glm::quat& orientation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                             float maxDistance = kUnlimited, std::uint32_t layerMask = kAllLayers);
+
+  // Every collider along the ray or the box's way, each once at its nearest contact, nearest
+  // first, into `hits` (cleared first; it keeps its storage, so a reused vector allocates
+  // nothing).
+  static void RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                         std::uint32_t layerMask, std::vector<RaycastHit>& hits);
+  static void BoxCastAll(const glm::vec3& center, const glm::vec3& halfExtents,
+                         const glm::vec3& direction, const glm::quat& orientation,
+                         float maxDistance, std::uint32_t layerMask, std::vector<RaycastHit>& hits);
+  // Where the box, moving as in BoxCast, first meets `target`, whatever else lies between.
+  static RaycastHit BoxCastAgainst(const Collider& target, const glm::vec3& center,
+                                   const glm::vec3& halfExtents, const glm::vec3& direction,
+                                   const glm::quat& orientation, float maxDistance);
 };
 
 }  // namespace engine

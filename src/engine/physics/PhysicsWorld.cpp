@@ -15,9 +15,24 @@ namespace engine {
 
 ENGINE_MODULE(PhysicsWorld, ModuleOrder::kPhysics);
 
+namespace {
+
+// Pairs that may touch at once and their collision algorithms, kept in pools made up front;
+// more spill to the heap. Bullet's default of 4096 each costs about 4 MB.
+constexpr int kPooledPairs = 256;
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+  return info;
+}
+
+}  // namespace
+
 PhysicsWorld::PhysicsWorld()
     : filter_(std::make_unique<CollisionFilter>()),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -1,9 +1,10 @@
 #include "engine/platform/SystemInfo.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
+#include <nettle/sha1.h>
 
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <random>
 
@@ -25,11 +26,13 @@ std::string ReadMachineId() {
 // Hex SHA-1 of the app identifier and the machine id, as long as the identifiers phones give.
 std::string Digest(const std::string& machineId) {
   const std::string input = std::string(Application::identifier) + ":" + machineId;
-  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-  unsigned int length = 0;
-  EVP_Digest(input.data(), input.size(), digest.data(), &length, EVP_sha1(), nullptr);
+  sha1_ctx context;
+  sha1_init(&context);
+  sha1_update(&context, input.size(), reinterpret_cast<const std::uint8_t*>(input.data()));
+  std::array<std::uint8_t, SHA1_DIGEST_SIZE> digest{};
+  sha1_digest(&context, digest.size(), digest.data());
   std::string hex;
-  for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
+  for (std::uint8_t byte : digest) hex += fmt::format("{:02x}", byte);
   return hex;
 }
 

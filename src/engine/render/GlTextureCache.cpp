@@ -32,7 +32,8 @@ GlTextureCache::~GlTextureCache() {
 
 GLuint GlTextureCache::Get(const std::shared_ptr<Texture>& texture) {
   if (!texture || texture->width() <= 0 || texture->height() <= 0 ||
-      texture->pixels().size() < static_cast<size_t>(texture->width()) * texture->height() * 4) {
+      texture->pixels().size() <
+          static_cast<size_t>(texture->width()) * texture->height() * texture->bytesPerPixel()) {
     return white_;
   }
   auto found = entries_.find(texture.get());
@@ -64,8 +65,16 @@ void GlTextureCache::Prune() {
 void GlTextureCache::Upload(const Texture& texture, GLuint id) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texture.pixels().data());
+  if (texture.format() == Texture::Format::Alpha8) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, texture.pixels().data());
+    // Sampled as white with the stored byte as alpha.
+    const std::array<GLint, 4> whiteWithAlpha{GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.pixels().data());
+  }
   glGenerateMipmap(GL_TEXTURE_2D);
 }
 

@@ -8,8 +8,11 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height * 4, 255) {}
+Texture::Texture(int width, int height, Format format)
+    : width_(width),
+      height_(height),
+      format_(format),
+      pixels_(static_cast<size_t>(width) * height * bytesPerPixel(), 255) {}
 
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& file) {
   int width = 0, height = 0, channels = 0;

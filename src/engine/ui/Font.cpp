@@ -87,7 +87,7 @@ Font::Font(std::string name, std::vector<unsigned char> data)
   if (offset < 0 || !stbtt_InitFont(&face->info, data_.data(), offset)) return;
   face->nodes.resize(kAtlasSize);
   face_ = std::move(face);
-  texture_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize);
+  texture_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, Texture::Format::Alpha8);
   ClearAtlas();
 }
 
@@ -97,12 +97,8 @@ void Font::ClearAtlas() {
   glyphs_.clear();
   stbrp_init_target(&face_->packer, kAtlasSize, kAtlasSize, face_->nodes.data(),
                     static_cast<int>(face_->nodes.size()));
-  auto& pixels = texture_->EditPixels();
-  // White everywhere; glyphs are written into the alpha channel.
-  for (size_t i = 0; i < pixels.size(); i += 4) {
-    pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
-    pixels[i + 3] = 0;
-  }
+  auto& coverage = texture_->EditPixels();
+  std::fill(coverage.begin(), coverage.end(), 0);
   ++generation_;
 }
 
@@ -163,13 +159,11 @@ Font::Glyph Font::Render(char32_t codepoint, int pixelSize) {
   stbtt_MakeGlyphBitmap(&info, bitmap_.data(), width, height, width, scale, scale, index);
   // Packed corners count rows from the top, as the texture stores them.
   const glm::ivec2 origin = corner + kPadding;
-  auto& pixels = texture_->EditPixels();
+  auto& coverage = texture_->EditPixels();
   for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
-      const size_t texel =
-          (static_cast<size_t>(origin.y + row) * kAtlasSize + origin.x + column) * 4;
-      pixels[texel + 3] = bitmap_[static_cast<size_t>(row) * width + column];
-    }
+    std::copy_n(
+        bitmap_.begin() + static_cast<std::ptrdiff_t>(row) * width, width,
+        coverage.begin() + static_cast<std::ptrdiff_t>(origin.y + row) * kAtlasSize + origin.x);
   }
   // Bitmap boxes grow downwards from the baseline.
   glyph.offset = {static_cast<float>(x0), static_cast<float>(-y1)};

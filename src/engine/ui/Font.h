@@ -15,7 +15,8 @@
 namespace engine {
 
 // A TrueType face from the system's font folder, rendered on demand into one atlas texture
-// shared by every size. Fonts are named by file name without extension ("DejaVuSans-Bold").
+// shared by every size: one byte of coverage a pixel, drawn as white with that alpha. Fonts are
+// named by file name without extension ("DejaVuSans-Bold").
 class Font {
  public:
   // Pixel metrics of one glyph at one size. The bitmap's lower-left corner is `offset` from

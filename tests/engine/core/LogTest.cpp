@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -47,6 +48,16 @@ TEST_F(LogTest, OrdinaryLinesDropTheirStackTraceWhenToldErrorsKeepIt) {
   EXPECT_EQ(entries[3].level, LogLevel::Exception);
   EXPECT_EQ(entries[3].message, "[Nimbra] crashed");
   EXPECT_TRUE(entries[3].hasTrace);
+}
+
+// Builds export no symbols; the trace still names the functions, from the caller on.
+TEST_F(LogTest, AnErrorsTraceNamesTheFunctionThatLoggedIt) {
+  std::string trace;
+  Log::AddListener([&](LogLevel, const std::string&, const std::string& text) { trace = text; });
+  Log::Error("[Test] failed");
+  const std::string first = trace.substr(0, trace.find('\n'));
+  EXPECT_EQ(first.rfind("  at ", 0), 0u) << trace;
+  EXPECT_NE(first.find("TestBody"), std::string::npos) << trace;
 }
 
 TEST_F(LogTest, AnyThreadMayLogAndRemovedListenersHearNothing) {

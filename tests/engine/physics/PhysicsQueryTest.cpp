@@ -2,7 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <string>
+#include <vector>
 #include "PhysicsFixture.h"
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,10 +36,13 @@ class BoxCastTest : public PhysicsTest, public ::testing::WithParamInterface<Cas
     PhysicsTest::SetUp();
     StaticBox("target", {0, 0, 8}, {2, 2, 1}, 12, true);
     StaticBox("obstacle", {0, 0, 5}, {2, 2, 1}, 11);
-    StaticBox("hero", {0, 0, 12}, {2, 2, 1}, 9);
-    StaticBox("underfoot", {0, 0, 0}, {2, 2, 2}, 11);
+    hero = StaticBox("hero", {0, 0, 12}, {2, 2, 1}, 9);
+    underfoot = StaticBox("underfoot", {0, 0, 0}, {2, 2, 2}, 11);
     StepPhysics();
   }
+
+  engine::BoxCollider* hero = nullptr;
+  engine::BoxCollider* underfoot = nullptr;
 };
 
 TEST_P(BoxCastTest, FindsTheNearestColliderOnTheAskedLayers) {
@@ -63,6 +69,47 @@ INSTANTIATE_TEST_SUITE_P(
                       CastCase{"outOfReach", Layer(12), 6.9f, nullptr, 0},
                       CastCase{"noLayer", Layer(3), 100, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> NamesOf(const std::vector<RaycastHit>& hits) {
+  std::vector<std::string> names;
+  for (const RaycastHit& hit : hits) names.push_back(hit.collider->gameObject()->name());
+  return names;
+}
+
+TEST_F(BoxCastTest, CastsOfEveryHitListThemNearestFirstOnTheAskedLayers) {
+  std::vector<RaycastHit> hits(3);
+  Physics::BoxCastAll({0, 0, 0}, glm::vec3(0.5f), {0, 0, 1}, {1, 0, 0, 0}, 100, Physics::kAllLayers,
+                      hits);
+  EXPECT_EQ(NamesOf(hits), (std::vector<std::string>{"obstacle", "target", "hero"}));
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_NEAR(hits[1].distance, 7.0f, 1e-2f);
+  EXPECT_NEAR(hits[1].normal.z, -1.0f, 1e-3f);
+
+  Physics::BoxCastAll({0, 0, 0}, glm::vec3(0.5f), {0, 0, 1}, {1, 0, 0, 0}, 10, Layer(12) | Layer(9),
+                      hits);
+  EXPECT_EQ(NamesOf(hits), std::vector<std::string>{"target"});
+
+  Physics::RaycastAll({0, 0, -0.5f}, {0, 0, 1}, 100, Layer(12) | Layer(9), hits);
+  EXPECT_EQ(NamesOf(hits), (std::vector<std::string>{"target", "hero"}));
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_NEAR(hits[1].distance, 12.0f, 1e-2f);
+  EXPECT_NEAR(hits[1].point.z, 11.5f, 1e-2f);
+}
+
+TEST_F(BoxCastTest, CastAgainstOneColliderSeesThroughTheOthers) {
+  const RaycastHit hit =
+      Physics::BoxCastAgainst(*hero, {0, 0, 0}, glm::vec3(0.5f), {0, 0, 1}, {1, 0, 0, 0}, 100);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider, hero);
+  EXPECT_NEAR(hit.distance, 11.0f, 1e-2f);
+  EXPECT_FALSE(
+      Physics::BoxCastAgainst(*hero, {0, 0, 0}, glm::vec3(0.5f), {0, 0, 1}, {1, 0, 0, 0}, 10.9f));
+  EXPECT_FALSE(
+      Physics::BoxCastAgainst(*hero, {3, 0, 0}, glm::vec3(0.5f), {0, 0, 1}, {1, 0, 0, 0}, 100));
+  // The box already holds the collider around the start: not met, as in BoxCast.
+  EXPECT_FALSE(Physics::BoxCastAgainst(*underfoot, {0, 0, 0}, glm::vec3(0.5f), {0, 0, 1},
+                                       {1, 0, 0, 0}, 100));
+}
 
 TEST_F(PhysicsTest, BoxCastTurnsTheBoxByItsOrientation) {
   StaticBox("aside", {1.5f, 0, 5}, {1, 1, 1});

@@ -117,7 +117,7 @@ TEST_F(TextTest, GlyphsComeFromTheFontAtlas) {
   for (int dy = -3; dy <= 3; ++dy) {
     const int x = static_cast<int>(middle.x * texture.width());
     const int y = static_cast<int>(middle.y * texture.height()) + dy;
-    covered += texture.pixels()[(static_cast<size_t>(y) * texture.width() + x) * 4 + 3] > 0;
+    covered += texture.pixels()[static_cast<size_t>(y) * texture.width() + x] > 0;
   }
   EXPECT_GT(covered, 0);
 }
