@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
+#include "screens/ScreenOpener.h"
 #include "services/ScriptedAdProvider.h"
 
 namespace {
@@ -63,6 +64,7 @@ DriverCommands::DriverCommands(FrameStepper& frames)
           {"screenshot", &DriverCommands::Screenshot},
           {"timescale", &DriverCommands::TimeScale},
           {"ad", &DriverCommands::Ad},
+          {"open", &DriverCommands::Open},
       } {}
 
 nlohmann::ordered_json DriverCommands::Run(const DriverArguments& arguments) {
@@ -259,4 +261,14 @@ nlohmann::ordered_json DriverCommands::Ad(const DriverArguments& arguments) {
   if (!frames_.ads()) throw DriverError("ad: no scripted advert provider is installed");
   frames_.ads()->SetNext(*outcome);
   return {{"next", next}};
+}
+
+nlohmann::ordered_json DriverCommands::Open(const DriverArguments& arguments) {
+  const std::string screen = arguments.String("screen");
+  if (!ScreenOpener::OpenPopup(screen)) {
+    throw DriverError(fmt::format("open: no popup \"{}\" (popups: {})", screen,
+                                  fmt::join(ScreenOpener::Names(), ", ")));
+  }
+  frames_.Step();
+  return GameReport::Screens();
 }

@@ -45,6 +45,7 @@ class DriverCommands {
   nlohmann::ordered_json Screenshot(const DriverArguments& arguments);
   nlohmann::ordered_json TimeScale(const DriverArguments& arguments);
   nlohmann::ordered_json Ad(const DriverArguments& arguments);
+  nlohmann::ordered_json Open(const DriverArguments& arguments);
 
   // The component a get or set names on its object.
   engine::Component& TargetComponent(const DriverArguments& arguments) const;

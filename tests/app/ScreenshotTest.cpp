@@ -113,18 +113,18 @@ class ScreenshotTest : public testing::Test {
   }
 };
 
-// The main screen over the first level, whose hero waits in the starting view; after 1.5 s,
-// once the screen's elements have animated in.
+// The main screen over the first level, whose hero waits in the starting view; after 5 s,
+// once the loading cover (up for the first 3 s) has faded out.
 TEST_F(ScreenshotTest, ShowsTheMainScreenOverTheWaitingHero) {
-  const auto shot = Shoot({"--frames", "90"});
+  const auto shot = Shoot({"--frames", "300"});
   ASSERT_NE(shot, nullptr);
   ASSERT_EQ(shot->width(), 720);
   ASSERT_EQ(shot->height(), 1280);
   ExpectNotBlank(*shot);
   // The hero stands right of the centre, turned to the camera; the main screen's translucent
-  // panel dims it and the sky alike.
+  // panel dims it and the sky alike. Its lit side faces left.
   ExpectDominant(*shot, {"sky", {20, 60}, 2});
-  ExpectDominant(*shot, {"hero", {480, 800}, 0});
+  ExpectDominant(*shot, {"hero", {420, 700}, 0});
 
   // The opaque orange play button, 240 pixels above the bottom edge, left of its label.
   const glm::ivec3 button = At(*shot, 150, 1000);
