@@ -45,6 +45,7 @@ void Popup_Heros::DisplayHeros() {
   for (size_t i = 0; i < heroes.size(); ++i) {
     auto* slot = Brevon::ObjectEx::Clone<UiHerosItem>(*itemTemplate);
     Brevon::UiGrid::Place(*slot->rectTransform(), first, static_cast<int>(i), columns, cellSpacing);
+    slot->gameObject()->SetName("Slot" + std::to_string(i));
     slot->Setup(heroes[i]);
     slot->gameObject()->SetActive(true);
   }

@@ -39,6 +39,7 @@ void Popup_OpenChest::Start() {
     for (int i = 0; i < Oro::Chests::kBoardSize; ++i) {
       auto* chest = Brevon::ObjectEx::Clone<UiChestItem>(*chestTemplate);
       Brevon::UiGrid::Place(*chest->rectTransform(), first, i, columns, cellSpacing);
+      chest->gameObject()->SetName("Chest" + std::to_string(i));
       chest->Setup([this] {
         ++openedCount;
         UpdateButtons();
@@ -57,7 +58,10 @@ void Popup_OpenChest::UpdateButtons() {
     adButton->gameObject()->SetActive(offer);
     if (offer) Brevon::UiShowHide::ShowAll(*adButton->transform());
   }
-  if (backButton) backButton->gameObject()->SetActive(allOpened);
+  if (backButton && allOpened != backButton->gameObject()->activeSelf()) {
+    backButton->gameObject()->SetActive(allOpened);
+    if (allOpened) Brevon::UiShowHide::ShowAll(*backButton->transform());
+  }
   if (keysText) keysText->text = std::to_string(Oro::Profile::Keys());
 }
 
