@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,7 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,16 +47,24 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Runs the game with `arguments`; its exit status, or -1 when it cannot start.
-int RunGame(std::vector<std::string> arguments) {
+// Runs the game with `arguments`, reading `input` (a file) when given, its answers and log
+// dropped; its exit status, or -1 when it cannot start.
+int RunGame(std::vector<std::string> arguments, const fs::path& input = {}) {
   arguments.insert(arguments.begin(), ORO_EXECUTABLE);
   std::vector<std::string> environment = GameEnvironment();
   const std::vector<char*> argv = Pointers(arguments);
   const std::vector<char*> envp = Pointers(environment);
-  pid_t child = 0;
-  if (posix_spawn(&child, ORO_EXECUTABLE, nullptr, nullptr, argv.data(), envp.data()) != 0) {
-    return -1;
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  if (!input.empty()) {
+    posix_spawn_file_actions_addopen(&files, 0, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
   }
+  pid_t child = 0;
+  const int spawned =
+      posix_spawn(&child, ORO_EXECUTABLE, &files, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) return -1;
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
@@ -85,6 +96,46 @@ std::shared_ptr<engine::Texture> Shoot(std::vector<std::string> arguments) {
   return shot;
 }
 
+// One driver session in the window on a fresh data folder: lets the loading cover start to go
+// (it has faded out 1.5 s later), then runs `commands`, in which "SHOT:name" takes a screenshot
+// called name. The shots by name; none when the session failed.
+std::map<std::string, std::shared_ptr<engine::Texture>> DriveWindow(
+    const std::vector<std::string>& commands) {
+  const fs::path folder = fs::temp_directory_path() / ("oro-popups-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::vector<std::string> names;
+  {
+    std::ofstream script(folder / "script.jsonl");
+    script << R"({"cmd":"frames","n":300})"
+           << "\n";
+    for (const std::string& command : commands) {
+      if (!command.starts_with("SHOT:")) {
+        script << command << "\n";
+        continue;
+      }
+      names.push_back(command.substr(5));
+      script << R"({"cmd":"screenshot","file":")" << (folder / (names.back() + ".png")).string()
+             << "\"}\n";
+    }
+  }
+  std::map<std::string, std::shared_ptr<engine::Texture>> shots;
+  if (RunGame({"--driver", "--window", "--data-dir", (folder / "data").string()},
+              folder / "script.jsonl") == 0) {
+    for (const std::string& name : names) {
+      shots[name] = engine::Texture::LoadFromFile(folder / (name + ".png"));
+    }
+  }
+  fs::remove_all(folder);
+  return shots;
+}
+
+// Opens the popup, gives its elements 1.5 s to animate in and shoots it.
+std::vector<std::string> OpenAndShoot(const std::string& screen) {
+  return {R"({"cmd":"open","screen":")" + screen + "\"}", R"({"cmd":"frames","n":90})",
+          "SHOT:" + screen};
+}
+
 // Not blank: most of a coarse grid differs from the top-left corner.
 void ExpectNotBlank(const engine::Texture& shot) {
   const glm::ivec3 corner = At(shot, 0, 0);
@@ -102,6 +153,15 @@ void ExpectDominant(const engine::Texture& shot, const Probe& probe) {
   for (int channel = 0; channel < 3; ++channel) {
     if (channel == probe.dominant) continue;
     EXPECT_GT(color[probe.dominant], color[channel] + 20) << "channel " << channel;
+  }
+}
+
+// The pixel is `expected` within a few steps per channel.
+void ExpectColor(const engine::Texture& shot, const char* what, glm::ivec2 pixel,
+                 glm::ivec3 expected) {
+  const glm::ivec3 color = At(shot, pixel.x, pixel.y);
+  for (int channel = 0; channel < 3; ++channel) {
+    EXPECT_NEAR(color[channel], expected[channel], 12) << what << ", channel " << channel;
   }
 }
 
@@ -148,6 +208,61 @@ TEST_F(ScreenshotTest, ShowsARunningLevel) {
   for (const Probe& probe : probes) ExpectDominant(*shot, probe);
   const glm::ivec3 road = At(*shot, 150, 700);
   EXPECT_GT(glm::min(road.r, glm::min(road.g, road.b)), 200) << "the road is white";
+}
+
+// Each popup over the dimmed home screen, in one session: its cream card under a coloured
+// ribbon and the controls that say which screen it is. The back key closes each in turn (it has
+// faded out before the next shot); the loading cover comes last, above everything.
+TEST_F(ScreenshotTest, ShowsEachPopup) {
+  struct Look {
+    const char* what;
+    glm::ivec2 pixel;
+    glm::ivec3 color;
+  };
+  const glm::ivec3 cream(255, 245, 224), orange(255, 115, 26), blue(51, 140, 242);
+  const std::pair<std::string, std::vector<Look>> popups[] = {
+      {"Popup_Heros",
+       {{"card", {60, 600}, cream},
+        {"ribbon", {160, 110}, orange},
+        {"the played hero's yellow slot", {164, 355}, {255, 235, 4}},
+        {"a locked slot", {300, 355}, {202, 189, 221}}}},
+      {"Popup_OpenChest",
+       {{"card", {60, 600}, cream},
+        {"ribbon", {90, 100}, orange},
+        {"a chest's lid", {170, 330}, {217, 115, 31}},
+        {"the 3-keys offer", {150, 920}, blue}}},
+      {"Popup_Settings",
+       {{"ribbon", {100, 260}, blue}, {"the music switch, on", {462, 400}, {56, 194, 92}}}},
+      {"Popup_Rateus",
+       {{"card", {60, 600}, cream},
+        {"ribbon", {110, 330}, {245, 89, 140}},
+        {"the later button", {110, 830}, {140, 140, 158}}}},
+      {"Popup_Chest",
+       {{"ribbon", {200, 290}, {56, 194, 92}},
+        {"the payout's gold tile", {250, 600}, {255, 209, 51}}}},
+      {"Popup_Loading",
+       {{"the cover", {30, 30}, {77, 140, 242}}, {"the title", {360, 500}, {255, 209, 51}}}},
+  };
+  std::vector<std::string> commands;
+  const auto add = [&](std::vector<std::string> more) {
+    commands.insert(commands.end(), more.begin(), more.end());
+  };
+  for (const char* closedByBack :
+       {"Popup_Heros", "Popup_OpenChest", "Popup_Settings", "Popup_Rateus"}) {
+    add(OpenAndShoot(closedByBack));
+    add({R"({"cmd":"key","key":"back"})"});
+  }
+  add({R"({"cmd":"open","screen":"Popup_Chest"})", R"({"cmd":"frames","n":90})",
+       R"({"cmd":"tap","path":"Canvas/Popup_Chest/Panel/Chest"})", R"({"cmd":"frames","n":12})",
+       "SHOT:Popup_Chest"});
+  add(OpenAndShoot("Popup_Loading"));
+  const auto shots = DriveWindow(commands);
+  for (const auto& [screen, looks] : popups) {
+    SCOPED_TRACE(screen);
+    const auto found = shots.find(screen);
+    ASSERT_TRUE(found != shots.end() && found->second);
+    for (const Look& look : looks) ExpectColor(*found->second, look.what, look.pixel, look.color);
+  }
 }
 
 }  // namespace
