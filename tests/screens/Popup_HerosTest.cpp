@@ -5,6 +5,7 @@
 #include "ScreenTest.h"
 #include "config/InfrastructureConfig.h"
 #include "profile/HeroShop.h"
+#include "services/AdProviderDouble.h"
 
 namespace {
 
@@ -87,6 +88,25 @@ TEST_F(Popup_HerosTest, TheAdvertButtonShowsOnlyWithAReward) {
   Open<Popup_Heros>();
   EXPECT_TRUE(Find("#Panel/ByGems/Ad")->activeSelf());
   EXPECT_EQ(TextOf("#Panel/ByGems/Ad/Reward"), "+25");
+}
+
+TEST_F(Popup_HerosTest, AWatchedAdvertPaysItsGemsAndMayUnlockTheBuyButton) {
+  auto ads = std::make_shared<AdProviderDouble>();
+  Infrastructure::Ad::Initialize(ads);
+  Infrastructure::Profile::SetLevel(5);
+  auto& place = Infrastructure::Config::AdPlaces().rewardClaim;
+  place.reward = Oro::HeroShop::Price(0);
+  place.active = {1};
+  Open<Popup_Heros>();
+  Seconds(1.5);
+  ASSERT_TRUE(Tap("#Panel/ByGems/Ad"));
+  ASSERT_EQ(ads->shows.size(), 1u);
+  EXPECT_FALSE(Control("#Panel/ByGems/Ad")->interactable) << "while the advert is up";
+  ads->shows[0].close(true);
+  Step();
+  EXPECT_EQ(Infrastructure::Profile::Gems(), place.reward);
+  EXPECT_TRUE(Control("#Panel/ByGems/Ad")->interactable);
+  EXPECT_TRUE(Control("#Panel/ByGems/Unlock")->interactable);
 }
 
 }  // namespace
