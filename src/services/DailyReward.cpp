@@ -10,6 +10,7 @@
 #include "framework/Timer.h"
 #include "profile/Profile.h"
 #include "services/Analytics.h"
+#include "services/MobileNotification.h"
 
 STARTUP_HOOK(AfterSceneLoad, Oro::DailyReward::Initialize);
 
@@ -55,6 +56,16 @@ void DailyReward::ApplyRemoteConfig() {
   if (Infrastructure::Profile::IsFirstSession()) {
     Brevon::Online::Timer::Set(model.timerId, kFirstSessionDelay, 0);
   }
+  if (model.interval > kMinReminderInterval && model.notificationText.size() >= kMinPayloadLength) {
+    MobileNotification::OnScheduleNotification().Add(&DailyReward::ScheduleReminder);
+  }
+}
+
+void DailyReward::ScheduleReminder() {
+  Log("Schedule daily reward notification.");
+  const int remain = RemainSeconds();
+  MobileNotification::SendNotification(remain < kMinReminderDelay ? kLateReminderDelay : remain,
+                                       Config::DailyReward().notificationText, "app_icon");
 }
 
 int DailyReward::RemainSeconds() {

@@ -5,6 +5,7 @@
 #include "AnalyticsDouble.h"
 #include "framework/Timer.h"
 #include "profile/ProfileFixture.h"
+#include "services/MobileNotification.h"
 
 namespace {
 
@@ -51,6 +52,27 @@ TEST_F(DailyRewardTest, ARemotePayloadReplacesTheModelOnlyWhenItCounts) {
   Oro::DailyReward::ApplyRemoteConfig();
   EXPECT_EQ(Oro::Config::DailyReward().interval, 60);
   EXPECT_TRUE(Logged("[Daily Reward] Remote config -> dailyreward received! "));
+}
+
+// Each absence (a pause, then a quit without coming back) reminds once: in the countdown's
+// remaining time, or in 300 s when the reward is already ready.
+TEST_F(DailyRewardTest, GoingAwaySchedulesOneReminderForWhenTheRewardIsReady) {
+  MobileNotification::Initialize();
+  Oro::DailyReward::ApplyRemoteConfig();
+  Brevon::Online::Timer::Set(Oro::Config::DailyReward().timerId, 3600);
+  engine::Application::SendPause(true);
+  engine::Application::SendQuit();
+  EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                          [](const Line& line) {
+                            return line.message.find("Schedule daily reward notification") !=
+                                   std::string::npos;
+                          }),
+            1);
+  EXPECT_TRUE(Logged("[LocalPush] Would notify in 3600 s: Daily gift / Your daily gift"));
+  engine::Application::SendPause(false);
+  now += 3600;
+  engine::Application::SendPause(true);
+  EXPECT_TRUE(Logged("[LocalPush] Would notify in 300 s"));
 }
 
 }  // namespace
