@@ -11,7 +11,7 @@ void InstagramReward::Start() {
     gameObject()->SetActive(false);
     return;
   }
-  if (animator) animator->PlayById(0, false);
+  if (animator) animator->PlayById(0, true);
   if (button) button->onClick.Add(*this, [this] { Claim(); });
 }
 
