@@ -19,6 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/Console.h"
+#include "screens/ScreenOpener.h"
 #include "services/Ad.h"
 #include "services/desktop/DesktopSdk.h"
 
@@ -70,6 +71,7 @@ DriverCommands::DriverCommands(FrameStepper& frames)
           {"ad", &DriverCommands::Ad},
           {"advert", &DriverCommands::Advert},
           {"console", &DriverCommands::Console},
+          {"open", &DriverCommands::Open},
       } {}
 
 nlohmann::ordered_json DriverCommands::Run(const DriverArguments& arguments) {
@@ -303,4 +305,14 @@ nlohmann::ordered_json DriverCommands::Console(const DriverArguments& arguments)
   LogCapture capture;
   const bool ran = Brevon::Console::RunCommand(line);
   return {{"ran", ran}, {"output", capture.lines()}};
+}
+
+nlohmann::ordered_json DriverCommands::Open(const DriverArguments& arguments) {
+  const std::string screen = arguments.String("screen");
+  if (!ScreenOpener::OpenPopup(screen)) {
+    throw DriverError(fmt::format("open: no popup \"{}\" (popups: {})", screen,
+                                  fmt::join(ScreenOpener::Names(), ", ")));
+  }
+  frames_.Step();
+  return GameReport::Screens();
 }

@@ -48,6 +48,7 @@ class DriverCommands {
   nlohmann::ordered_json Ad(const DriverArguments& arguments);
   nlohmann::ordered_json Advert(const DriverArguments& arguments);
   nlohmann::ordered_json Console(const DriverArguments& arguments);
+  nlohmann::ordered_json Open(const DriverArguments& arguments);
 
   // The component a get or set names on its object.
   engine::Component& TargetComponent(const DriverArguments& arguments) const;

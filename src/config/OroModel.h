@@ -53,11 +53,14 @@ struct DailyReward {
 struct Socials {
   int rateUsLevel = 2;
   std::string privacyPolicyUrl = "https://online.brevon.invalid/privacy-policy";
+  // The studio's social page, paid for once.
+  std::string socialPageUrl = "https://www.instagram.com/brevon.games";
 
   template <class F>
   void Fields(F& f) {
     f("rateUsLevel", rateUsLevel);
     f("privacyPolicyUrl", privacyPolicyUrl);
+    f("socialPageUrl", socialPageUrl);
   }
 };
 

@@ -55,6 +55,16 @@ void Core::Initialise() {
   securityOptions.salt.clear();
 }
 
+bool Core::IsDebugAccessCode(std::string_view code) {
+  const std::string& expected = Instance().securityOptions.debugAccessCode;
+  unsigned difference = expected.empty() || code.size() != expected.size() ? 1u : 0u;
+  for (size_t i = 0; i < code.size(); ++i) {
+    const char shipped = expected.empty() ? '\0' : expected[i % expected.size()];
+    difference |= static_cast<unsigned char>(code[i] ^ shipped);
+  }
+  return difference == 0;
+}
+
 std::string Core::GameName() {
   return GameName(engine::Application::identifier, engine::Application::productName);
 }

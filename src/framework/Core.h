@@ -18,10 +18,13 @@ class Core {
   struct SecurityOptions {
     std::string cryptokey = "Replace this sentence with the game's own crypto key text";
     std::string salt = "Replace this sentence with the game's own salt";
+    // Typed in the settings, switches the debug mode on; empty matches nothing.
+    std::string debugAccessCode;
     template <class F>
     void Fields(F& f) {
       f("cryptokey", cryptokey);
       f("salt", salt);
+      f("debugAccessCode", debugAccessCode);
     }
   };
 
@@ -57,6 +60,8 @@ class Core {
   // The hashed salt, never the configured one.
   static const std::string& Salt() { return Instance().hashsalt; }
   static const std::vector<std::uint8_t>& CryptoKey() { return Instance().cryptoKey; }
+  // Whether `code` is the debug access code, compared in time that depends only on lengths.
+  static bool IsDebugAccessCode(std::string_view code);
   // The last piece of the app identifier ("oro"), or the product name without blanks.
   static std::string GameName();
   static std::string GameName(std::string_view identifier, std::string_view productName);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <glm/glm.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,46 @@ std::shared_ptr<engine::Texture> Shoot(std::vector<std::string> arguments,
   return shot;
 }
 
+// One driver session in the window on a fresh data folder: lets the loading cover start to go
+// (it has faded out 1.5 s later), then runs `commands`, in which "SHOT:name" takes a screenshot
+// called name. The shots by name; none when the session failed.
+std::map<std::string, std::shared_ptr<engine::Texture>> DriveWindow(
+    const std::vector<std::string>& commands) {
+  const fs::path folder = fs::temp_directory_path() / ("oro-popups-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::vector<std::string> names;
+  {
+    std::ofstream script(folder / "script.jsonl");
+    script << R"({"cmd":"frames","n":300})"
+           << "\n";
+    for (const std::string& command : commands) {
+      if (!command.starts_with("SHOT:")) {
+        script << command << "\n";
+        continue;
+      }
+      names.push_back(command.substr(5));
+      script << R"({"cmd":"screenshot","file":")" << (folder / (names.back() + ".png")).string()
+             << "\"}\n";
+    }
+  }
+  std::map<std::string, std::shared_ptr<engine::Texture>> shots;
+  if (RunGame({"--driver", "--window", "--data-dir", (folder / "data").string()},
+              folder / "script.jsonl") == 0) {
+    for (const std::string& name : names) {
+      shots[name] = engine::Texture::LoadFromFile(folder / (name + ".png"));
+    }
+  }
+  fs::remove_all(folder);
+  return shots;
+}
+
+// Opens the popup, gives its elements 1.5 s to animate in and shoots it.
+std::vector<std::string> OpenAndShoot(const std::string& screen) {
+  return {R"({"cmd":"open","screen":")" + screen + "\"}", R"({"cmd":"frames","n":90})",
+          "SHOT:" + screen};
+}
+
 // Not blank: most of a coarse grid differs from the top-left corner.
 void ExpectNotBlank(const engine::Texture& shot) {
   const glm::ivec3 corner = At(shot, 0, 0);
@@ -125,6 +166,15 @@ void ExpectDominant(const engine::Texture& shot, const Probe& probe) {
   }
 }
 
+// The pixel is `expected` within a few steps per channel.
+void ExpectColor(const engine::Texture& shot, const char* what, glm::ivec2 pixel,
+                 glm::ivec3 expected) {
+  const glm::ivec3 color = At(shot, pixel.x, pixel.y);
+  for (int channel = 0; channel < 3; ++channel) {
+    EXPECT_NEAR(color[channel], expected[channel], 12) << what << ", channel " << channel;
+  }
+}
+
 class ScreenshotTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -133,10 +183,10 @@ class ScreenshotTest : public testing::Test {
   }
 };
 
-// The main screen over the first level, whose hero waits in the starting view; after 2 s,
-// once the screen's elements have animated in after the cloud sign-in and load.
+// The main screen over the first level, whose hero waits in the starting view; after 5 s,
+// once the loading cover (up for the first 3 s) has faded out.
 TEST_F(ScreenshotTest, ShowsTheMainScreenOverTheWaitingHero) {
-  const auto shot = Shoot({"--frames", "120"});
+  const auto shot = Shoot({"--frames", "300"});
   ASSERT_NE(shot, nullptr);
   ASSERT_EQ(shot->width(), 720);
   ASSERT_EQ(shot->height(), 1280);
@@ -279,6 +329,61 @@ TEST_F(ScreenTourTest, ReviveOfferAndLose) {
   ASSERT_NE(lose, nullptr);
   ExpectDominant(*lose, {"lose panel", {140, 640}, 0});
   ExpectDominant(*lose, {"try again button", {200, 830}, 0});
+}
+
+// Each popup over the dimmed home screen, in one session: its cream card under a coloured
+// ribbon and the controls that say which screen it is. The back key closes each in turn (it has
+// faded out before the next shot); the loading cover comes last, above everything.
+TEST_F(ScreenshotTest, ShowsEachPopup) {
+  struct Look {
+    const char* what;
+    glm::ivec2 pixel;
+    glm::ivec3 color;
+  };
+  const glm::ivec3 cream(255, 245, 224), orange(255, 115, 26), blue(51, 140, 242);
+  const std::pair<std::string, std::vector<Look>> popups[] = {
+      {"Popup_Heros",
+       {{"card", {60, 600}, cream},
+        {"ribbon", {160, 110}, orange},
+        {"the played hero's yellow slot", {164, 355}, {255, 235, 4}},
+        {"a locked slot", {300, 355}, {202, 189, 221}}}},
+      {"Popup_OpenChest",
+       {{"card", {60, 600}, cream},
+        {"ribbon", {90, 100}, orange},
+        {"a chest's lid", {170, 330}, {217, 115, 31}},
+        {"the 3-keys offer", {150, 920}, blue}}},
+      {"Popup_Settings",
+       {{"ribbon", {100, 260}, blue}, {"the music switch, on", {462, 400}, {56, 194, 92}}}},
+      {"Popup_Rateus",
+       {{"card", {60, 600}, cream},
+        {"ribbon", {110, 330}, {245, 89, 140}},
+        {"the later button", {110, 830}, {140, 140, 158}}}},
+      {"Popup_Chest",
+       {{"ribbon", {200, 290}, {56, 194, 92}},
+        {"the payout's gold tile", {250, 600}, {255, 209, 51}}}},
+      {"Popup_Loading",
+       {{"the cover", {30, 30}, {77, 140, 242}}, {"the title", {360, 500}, {255, 209, 51}}}},
+  };
+  std::vector<std::string> commands;
+  const auto add = [&](std::vector<std::string> more) {
+    commands.insert(commands.end(), more.begin(), more.end());
+  };
+  for (const char* closedByBack :
+       {"Popup_Heros", "Popup_OpenChest", "Popup_Settings", "Popup_Rateus"}) {
+    add(OpenAndShoot(closedByBack));
+    add({R"({"cmd":"key","key":"back"})"});
+  }
+  add({R"({"cmd":"open","screen":"Popup_Chest"})", R"({"cmd":"frames","n":90})",
+       R"({"cmd":"tap","path":"Canvas/Popup_Chest/Panel/Chest"})", R"({"cmd":"frames","n":12})",
+       "SHOT:Popup_Chest"});
+  add(OpenAndShoot("Popup_Loading"));
+  const auto shots = DriveWindow(commands);
+  for (const auto& [screen, looks] : popups) {
+    SCOPED_TRACE(screen);
+    const auto found = shots.find(screen);
+    ASSERT_TRUE(found != shots.end() && found->second);
+    for (const Look& look : looks) ExpectColor(*found->second, look.what, look.pixel, look.color);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ class ScreenTest : public ProfileFixture {
  protected:
   void SetUp() override {
     ProfileFixture::SetUp();
+    StartGame();
+  }
+
+  // The game profile and the screens' canvas of a fresh game (after RestartApp or Relaunch).
+  void StartGame() {
     Oro::Profile::Initialize();
     engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
     canvas->AddComponent<Brevon::GameManager>();
@@ -51,13 +56,14 @@ class ScreenTest : public ProfileFixture {
   bool Tap(std::string_view path) {
     engine::GameObject* target = Find(path);
     if (!target) return false;
-    const auto corners = static_cast<engine::RectTransform*>(target->transform())->GetWorldCorners();
+    const auto corners =
+        static_cast<engine::RectTransform*>(target->transform())->GetWorldCorners();
     const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
     engine::Input::PointerPress(centre);
     Step();
     const auto& pointer = app->GetModule<engine::EventSystem>()->pointer();
-    engine::GameObject* pressed = pointer.pointerPress ? pointer.pointerPress.get()
-                                                       : pointer.rawPointerPress.get();
+    engine::GameObject* pressed =
+        pointer.pointerPress ? pointer.pointerPress.get() : pointer.rawPointerPress.get();
     engine::Input::PointerRelease(centre);
     Step();
     return pressed && pressed->transform()->IsChildOf(target->transform());

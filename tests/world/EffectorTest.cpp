@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "TrackFixture.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "world/Effector.h"
@@ -17,6 +18,8 @@ class EffectorTest : public TrackFixture {
  protected:
   void SetUp() override {
     TrackFixture::SetUp();
+    // The knocked-away spread is random: a fixed seed, whatever the cases before have drawn.
+    engine::Random::InitState(1);
     hero = MakeStandingHero();
     Step();
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/IIntents.h"
 #include "engine/platform/IVibrator.h"
 
 namespace engine {
@@ -12,9 +13,12 @@ class Platform {
  public:
   static std::shared_ptr<IVibrator> vibrator();
   static void SetVibrator(std::shared_ptr<IVibrator> vibrator) { vibrator_ = std::move(vibrator); }
+  static std::shared_ptr<IIntents> intents();
+  static void SetIntents(std::shared_ptr<IIntents> intents) { intents_ = std::move(intents); }
 
  private:
   static inline std::shared_ptr<IVibrator> vibrator_;
+  static inline std::shared_ptr<IIntents> intents_;
 };
 
 }  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "flow/GameState.h"
+
+// The rating prompt: five stars; sending a rating above two stars opens the store page.
+class Popup_Rateus : public Brevon::GameState {
+ public:
+  static constexpr const char* kLaterText = "LATER";
+
+  std::vector<engine::Ref<engine::GameObject>> stars;
+  engine::Ref<engine::Button> closeButton;
+  engine::Ref<engine::Text> closeLabel;
+  engine::Ref<engine::Button> sendButton;
+  // The star buttons, in order; each rates its number.
+  std::vector<engine::Ref<engine::Button>> starButtons;
+
+  template <class F>
+  void Fields(F& f) {
+    f("stars", stars);
+    f("closeButton", closeButton);
+    f("closeLabel", closeLabel);
+    f("sendButton", sendButton);
+    f("starButtons", starButtons);
+  }
+
+  // Start-up hook: installs the opener of the prompt into Rateus.
+  static void Initialize();
+
+  Popup_Rateus* Setup(std::function<void()> onClose);
+  void SetRate(int value);
+  void Awake() override;
+  void Start() override;
+  void Back() override;
+
+ private:
+  void DrawStars();
+  void Send();
+  std::function<void()> onCloseFunc_;
+};

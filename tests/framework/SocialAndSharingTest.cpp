@@ -1,0 +1,54 @@
+#include "framework/SocialAndSharing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "EngineTest.h"
+#include "engine/platform/DesktopIntents.h"
+#include "engine/platform/IntentsDouble.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+
+class SocialAndSharingTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Platform::SetIntents(intents);
+  }
+  void TearDown() override {
+    engine::Platform::SetIntents(nullptr);
+    EngineTest::TearDown();
+  }
+  std::shared_ptr<IntentsDouble> intents = std::make_shared<IntentsDouble>();
+};
+
+TEST_F(SocialAndSharingTest, RatingViewsTheAppInTheStoreApp) {
+  Brevon::SocialAndSharing::RateUs();
+  EXPECT_EQ(intents->views,
+            std::vector<std::string>{"com.android.vending market://details?id=com.brevon.oro"});
+  EXPECT_TRUE(intents->urls.empty());
+}
+
+TEST_F(SocialAndSharingTest, RatingWithoutAStoreAppFallsBackToTheStoresWebPage) {
+  intents->storeInstalled = false;
+  Brevon::SocialAndSharing::RateUs();
+  ASSERT_EQ(intents->urls.size(), 1u);
+  EXPECT_EQ(intents->urls[0],
+            std::string(Brevon::SocialAndSharing::kStoreWebDetails) + "com.brevon.oro");
+}
+
+// The desktop has no store app and, without an opener on the PATH, only logs the address.
+TEST_F(SocialAndSharingTest, TheDesktopLogsAddressesAndNeedsAnOpener) {
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1);
+  engine::DesktopIntents desktop;
+  EXPECT_FALSE(desktop.View("com.android.vending", "market://details?id=x"));
+  EXPECT_FALSE(desktop.OpenURL("https://example.invalid/page?id=1;rm -rf"));
+  EXPECT_TRUE(Logged("[Intent] Open https://example.invalid/page?id=1;rm -rf"));
+  EXPECT_TRUE(Logged("[Intent] No desktop opener"));
+  setenv("PATH", path.c_str(), 1);
+}
+
+}  // namespace

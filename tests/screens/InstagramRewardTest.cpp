@@ -1,0 +1,42 @@
+#include "screens/InstagramReward.h"
+
+#include <gtest/gtest.h>
+
+#include "ScreenTest.h"
+#include "engine/assets/PrefabInstantiator.h"
+#include "engine/platform/IntentsDouble.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+
+class InstagramRewardTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    engine::Platform::SetIntents(intents);
+  }
+  void TearDown() override {
+    engine::Platform::SetIntents(nullptr);
+    ScreenTest::TearDown();
+  }
+  engine::GameObject* PlaceButton() {
+    auto prefab = engine::Resources::Load<engine::Prefab>("Widgets/InstagramReward");
+    engine::GameObject* button =
+        engine::Instantiate(prefab, Brevon::GameManager::Canvas()->transform());
+    Step();
+    return button;
+  }
+  std::shared_ptr<IntentsDouble> intents = std::make_shared<IntentsDouble>();
+};
+
+TEST_F(InstagramRewardTest, TheButtonPaysOnceAndIsGoneFromThenOn) {
+  engine::GameObject* button = PlaceButton();
+  ASSERT_TRUE(button->activeSelf());
+  button->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_EQ(Infrastructure::Profile::Gems(), 50);
+  EXPECT_FALSE(button->activeSelf());
+  EXPECT_EQ(intents->urls.size(), 1u);
+  EXPECT_FALSE(PlaceButton()->activeSelf()) << "a later screen's button stays hidden";
+}
+
+}  // namespace

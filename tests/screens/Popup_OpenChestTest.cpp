@@ -1,0 +1,92 @@
+#include "screens/Popup_OpenChest.h"
+
+#include <gtest/gtest.h>
+
+#include "ScreenTest.h"
+#include "config/InfrastructureConfig.h"
+#include "services/AdProviderDouble.h"
+#include "world/Factory.h"
+
+namespace {
+
+class Popup_OpenChestTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    Oro::Factory::Heros::InstallHeroSets();
+    Infrastructure::Ad::Initialize(ads);
+    auto& places = Infrastructure::Config::AdPlaces();
+    places.interstitialMinLevel = places.rewardedMinLevel = 0;
+    for (auto* place : places.Places()) place->active = {1};
+    Infrastructure::Profile::SetLevel(5);
+    Oro::Profile::SetKeys(3);
+  }
+  // Opens the chests and waits for what they bring in (the advert offer) to settle.
+  void OpenChests(int from, int count) {
+    for (int chest = from; chest < from + count; ++chest) {
+      ASSERT_TRUE(Tap("#Panel/Board/Chest" + std::to_string(chest))) << chest;
+    }
+    Seconds(1.5);
+  }
+  bool Shown(std::string_view path) { return Find(path) && Find(path)->activeInHierarchy(); }
+  int Interstitials() const {
+    return static_cast<int>(
+        std::count_if(ads->shows.begin(), ads->shows.end(),
+                      [](const auto& show) { return show.kind == "interstitial"; }));
+  }
+
+  std::shared_ptr<AdProviderDouble> ads = std::make_shared<AdProviderDouble>();
+};
+
+TEST_F(Popup_OpenChestTest, ThreeKeysOpenThreeChestsAndTheBoardKeepsThePlayerMeanwhile) {
+  auto* board = Open<Popup_OpenChest>();
+  Seconds(1.5);
+  EXPECT_FALSE(Shown("#Panel/Ad"));
+  Back();
+  EXPECT_EQ(Brevon::GameManager::CurrentPopup(), board) << "not left with keys in hand";
+  OpenChests(0, 3);
+  EXPECT_EQ(Oro::Profile::Keys(), 0);
+  EXPECT_EQ(board->openedCount, 3);
+  EXPECT_FALSE(Find("#Panel/Board/Chest0")->GetComponent<engine::Button>()->interactable);
+  EXPECT_TRUE(Find("#Panel/Board/Chest0/Reward")->activeSelf());
+  EXPECT_TRUE(Shown("#Panel/Ad"));
+  EXPECT_TRUE(Shown("#Panel/Ad/No"));
+  EXPECT_FALSE(Shown("#Panel/Back"));
+  ASSERT_TRUE(Tap("#Panel/Ad/No"));
+  EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr);
+  EXPECT_EQ(Interstitials(), 1) << "leaving after 3 chests";
+}
+
+TEST_F(Popup_OpenChestTest, TheAdvertGivesThreeKeysAndNineChestsEndTheBoard) {
+  Open<Popup_OpenChest>();
+  Seconds(1.5);
+  OpenChests(0, 3);
+  for (int advert = 0; advert < 2; ++advert) {
+    ASSERT_TRUE(Tap("#Panel/Ad"));
+    ASSERT_FALSE(ads->shows.empty());
+    ads->shows.back().close(true);
+    Step();
+    EXPECT_EQ(Oro::Profile::Keys(), 3);
+    EXPECT_FALSE(Shown("#Panel/Ad"));
+    OpenChests(3 + advert * 3, 3);
+  }
+  EXPECT_FALSE(Shown("#Panel/Ad")) << "nothing left to open";
+  EXPECT_TRUE(Shown("#Panel/Back"));
+  ASSERT_TRUE(Tap("#Panel/Back"));
+  EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr);
+  EXPECT_EQ(Interstitials(), 0) << "no lose-it advert after a full board";
+}
+
+TEST_F(Popup_OpenChestTest, ADeclinedAdvertGivesNoKeys) {
+  Open<Popup_OpenChest>();
+  Seconds(1.5);
+  OpenChests(0, 3);
+  ASSERT_TRUE(Tap("#Panel/Ad"));
+  ads->shows.back().close(false);
+  Step();
+  EXPECT_EQ(Oro::Profile::Keys(), 0);
+  EXPECT_TRUE(Shown("#Panel/Ad"));
+  EXPECT_TRUE(Find("#Panel/Ad")->GetComponent<engine::Button>()->interactable);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "screens/Popup_Rateus.h"
+
+#include <gtest/gtest.h>
+
+#include "ScreenTest.h"
+#include "engine/platform/IntentsDouble.h"
+#include "engine/platform/Platform.h"
+#include "services/Rateus.h"
+
+namespace {
+
+class Popup_RateusTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    engine::Platform::SetIntents(intents);
+    Popup_Rateus::Initialize();
+    Rateus::SetJoy(3);
+    Rateus::CheckJoy([this] { ++continued; });
+    screen = Brevon::GameManager::CurrentPopup();
+    Seconds(1.5);
+  }
+  void TearDown() override {
+    engine::Platform::SetIntents(nullptr);
+    ScreenTest::TearDown();
+  }
+  int StarsShown() {
+    int shown = 0;
+    for (int star = 1; star <= 5; ++star) {
+      shown += Find("#Panel/Stars/Star" + std::to_string(star) + "/Full")->activeSelf();
+    }
+    return shown;
+  }
+
+  std::shared_ptr<IntentsDouble> intents = std::make_shared<IntentsDouble>();
+  int continued = 0;
+};
+
+TEST_F(Popup_RateusTest, TwoStarsSentCloseWithoutTheStore) {
+  ASSERT_NE(dynamic_cast<Popup_Rateus*>(screen), nullptr);
+  EXPECT_EQ(StarsShown(), 0);
+  EXPECT_FALSE(Find("#Panel/Send")->activeSelf());
+  Tap("#Panel/Stars/Star2");
+  EXPECT_EQ(StarsShown(), 2);
+  EXPECT_EQ(Find("#Panel/Close/Label")->GetComponent<engine::Text>()->text, "LATER");
+  Seconds(1.5);
+  ASSERT_TRUE(Tap("#Panel/Send"));
+  EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr);
+  EXPECT_EQ(continued, 1);
+  EXPECT_TRUE(intents->views.empty());
+}
+
+TEST_F(Popup_RateusTest, FiveStarsSentOpenTheStoreAndEndThePrompt) {
+  Tap("#Panel/Stars/Star5");
+  Seconds(1.5);
+  Tap("#Panel/Send");
+  EXPECT_EQ(intents->views.size(), 1u);
+  EXPECT_EQ(continued, 1);
+  Rateus::SetJoy(3);
+  Rateus::CheckJoy([this] { ++continued; });
+  EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr) << "never asked again";
+}
+
+TEST_F(Popup_RateusTest, ClosingWithoutChoosingKeepsThePromptAlive) {
+  Back();
+  EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr);
+  EXPECT_EQ(continued, 1);
+  EXPECT_EQ(Rateus::Current(), 0);
+}
+
+}  // namespace

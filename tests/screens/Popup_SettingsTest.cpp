@@ -1,0 +1,62 @@
+#include "screens/Popup_Settings.h"
+
+#include <gtest/gtest.h>
+
+#include "ScreenTest.h"
+#include "config/InfrastructureConfig.h"
+#include "config/Settings.h"
+#include "framework/AudioManager.h"
+
+namespace {
+
+class Popup_SettingsTest : public ScreenTest {
+ protected:
+  engine::Toggle* Switch(std::string_view row) {
+    return Find("#Panel/" + std::string(row) + "/Switch")->GetComponent<engine::Toggle>();
+  }
+  // Types into the code field and ends the edit with Return.
+  void EnterCode(const std::string& code) {
+    Tap("#Panel/Code");
+    engine::Input::TypeText(code);
+    Step();
+    engine::Input::PressKey(engine::KeyCode::Return);
+    Step();
+    engine::Input::ReleaseKey(engine::KeyCode::Return);
+    Step();
+  }
+};
+
+TEST_F(Popup_SettingsTest, TheSwitchesShowAndChangeTheStoredSettings) {
+  Brevon::AudioManager::SetMusicVolume(0);
+  Open<Popup_Settings>();
+  Seconds(1.5);
+  EXPECT_FALSE(Switch("Music")->isOn());
+  EXPECT_TRUE(Switch("Sound")->isOn());
+  EXPECT_TRUE(Switch("Vibration")->isOn()) << "vibration is on with nothing stored";
+  Tap("#Panel/Music/Switch");
+  Tap("#Panel/Vibration/Switch");
+  EXPECT_EQ(Brevon::AudioManager::MusicVolume(), 1.0f);
+  EXPECT_FALSE(Settings::Vibration());
+}
+
+// The code counts when the edit ends, not on the popup's first frame; it is never logged.
+TEST_F(Popup_SettingsTest, TheAccessCodeSwitchesTheDebugModeOnWhenTheEditEnds) {
+  Infrastructure::Config::SetDebugMode(false);
+  Open<Popup_Settings>();
+  Seconds(1.5);
+  EnterCode("1234567890");
+  EXPECT_FALSE(Infrastructure::Config::DebugMode());
+  EnterCode("7102938475");
+  EXPECT_FALSE(Infrastructure::Config::DebugMode()) << "appended to the wrong code";
+  Find("#Panel/Code")->GetComponent<engine::InputField>()->SetText("");
+  EnterCode("7102938475");
+  EXPECT_TRUE(Infrastructure::Config::DebugMode());
+  EXPECT_FALSE(Logged("7102938475"));
+}
+
+TEST_F(Popup_SettingsTest, TheMediationTestSuiteExistsOnlyOnPhones) {
+  Popup_Settings::TestAdMob();
+  EXPECT_TRUE(Logged("exists only on phones"));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "screens/UiDailyReward.h"
+
+#include <gtest/gtest.h>
+
+#include "ScreenTest.h"
+#include "config/OroConfig.h"
+#include "engine/assets/PrefabInstantiator.h"
+#include "framework/Timer.h"
+#include "screens/Popup_Chest.h"
+#include "services/DailyReward.h"
+
+namespace {
+
+// The daily reward's button on the canvas, on a device clock the test sets.
+class UiDailyRewardTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    Start();
+  }
+  void Start() {
+    Brevon::Online::Timer::SetClock([this] { return now; });
+    Brevon::Online::Timer::Initialize();
+    auto prefab = engine::Resources::Load<engine::Prefab>("Widgets/DailyReward");
+    widget = engine::Instantiate(prefab, Brevon::GameManager::Canvas()->transform());
+    Step();
+  }
+  // Game time and the device clock move together.
+  void Wait(int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+      now += 1;
+      Seconds(1);
+    }
+  }
+  std::string Label() const {
+    return widget->transform()->Find("Countdown")->gameObject()->GetComponent<engine::Text>()->text;
+  }
+  void TapAt(engine::GameObject* target) {
+    const auto corners =
+        static_cast<engine::RectTransform*>(target->transform())->GetWorldCorners();
+    const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    engine::Input::PointerPress(centre);
+    Step();
+    engine::Input::PointerRelease(centre);
+    Step();
+  }
+  Popup_Chest* Chest() const {
+    return dynamic_cast<Popup_Chest*>(Brevon::GameManager::CurrentPopup());
+  }
+
+  std::int64_t now = 1'800'000'000;
+  engine::GameObject* widget = nullptr;
+};
+
+TEST_F(UiDailyRewardTest, CountsDownToTheRewardAndSaysWhenItIsNotReady) {
+  Brevon::Online::Timer::Set(Oro::Config::DailyReward().timerId, 5);
+  Wait(1);
+  EXPECT_EQ(Label(), "00:04");
+  TapAt(widget);
+  EXPECT_EQ(Chest(), nullptr);
+  EXPECT_TRUE(widget->transform()->Find("Hint")->gameObject()->activeSelf());
+  Wait(4);
+  EXPECT_EQ(Label(), UiDailyReward::kReadyText);
+}
+
+// The countdown restarts when the chest pays: a chest left unpaid (the app killed) leaves the
+// reward ready for the next run.
+TEST_F(UiDailyRewardTest, TheCountdownRestartsOnlyWhenTheChestPays) {
+  Brevon::Online::Timer::Set(Oro::Config::DailyReward().timerId, 1);
+  Wait(2);
+  TapAt(widget);
+  ASSERT_NE(Chest(), nullptr);
+  EXPECT_TRUE(Oro::DailyReward::Ready());
+
+  Relaunch(false);
+  StartGame();
+  Start();
+  EXPECT_TRUE(Oro::DailyReward::Ready()) << "nothing was paid";
+  TapAt(widget);
+  ASSERT_NE(Chest(), nullptr);
+  Seconds(1.5);
+  TapAt(Chest()->button->gameObject());
+  EXPECT_FALSE(Oro::DailyReward::Ready());
+  EXPECT_EQ(Label(), "24:00:00");
+  EXPECT_GT(Infrastructure::Profile::Gems(), 0);
+}
+
+}  // namespace
