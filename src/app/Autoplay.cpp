@@ -12,11 +12,13 @@
 #include "flow/PlayInfo.h"
 #include "profile/OroProfile.h"
 #include "screens/Popup_Lose.h"
+#include "screens/Popup_OpenChest.h"
 #include "screens/Popup_Pause.h"
 #include "screens/Popup_Prelose.h"
 #include "screens/State_Main.h"
 #include "screens/State_Playing.h"
 #include "screens/State_Win.h"
+#include "screens/UiChestItem.h"
 #include "world/PlayGround.h"
 
 REGISTER_COMPONENT(Autoplay);
@@ -104,7 +106,30 @@ void Autoplay::OnPopup() {
     TapWhenSettled(lose->button.get());
   } else if (auto* pause = dynamic_cast<Popup_Pause*>(popup)) {
     TapWhenSettled(pause->homeButton.get());
+  } else if (auto* board = dynamic_cast<Popup_OpenChest*>(popup)) {
+    OnChestBoard(*board);
   }
+}
+
+void Autoplay::OnChestBoard(Popup_OpenChest& board) {
+  if (Oro::Profile::Keys() > 0) {
+    for (UiChestItem* chest : board.gameObject()->GetComponentsInChildren<UiChestItem>()) {
+      if (Tappable(chest->button.get())) {
+        TapWhenSettled(chest->button.get());
+        return;
+      }
+    }
+  }
+  // The offer of three more keys is declined; a full board is left by its back control.
+  if (Tappable(board.backButton.get())) {
+    TapWhenSettled(board.backButton.get());
+  } else if (Tappable(board.noButton.get())) {
+    TapWhenSettled(board.noButton.get());
+  }
+}
+
+bool Autoplay::Tappable(const engine::Button* button) {
+  return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
 }
 
 void Autoplay::OnWin() {

@@ -17,6 +17,8 @@
 // (pressing in one frame, releasing in the next) once they have settled, and shapes the hero
 // with the fit policy's finger drags. It answers the revive offer and the claim as told, and
 // reports every level and, at the end, the profile.
+class Popup_OpenChest;
+
 class Autoplay : public Brevon::Base {
  public:
   // Unscaled seconds a control must stay usable before the bot taps it (its show is over).
@@ -50,6 +52,9 @@ class Autoplay : public Brevon::Base {
   void OnHome();
   void OnPlaying();
   void OnPopup();
+  // Opens a chest with each key, then leaves the board.
+  void OnChestBoard(Popup_OpenChest& board);
+  static bool Tappable(const engine::Button* button);
   void OnWin();
   // Taps `button` once it has been usable for kSettleSeconds; true when the tap began.
   bool TapWhenSettled(engine::Button* button);

@@ -11,7 +11,10 @@
 #include "profile/NextLevel.h"
 #include "profile/OroProfile.h"
 #include "screens/Popup_Confirm.h"
+#include "screens/Popup_Heros.h"
 #include "screens/Popup_Lose.h"
+#include "screens/Popup_OpenChest.h"
+#include "screens/Popup_Settings.h"
 #include "screens/Popup_Worlds.h"
 #include "screens/ScreenStack.h"
 #include "screens/State_Playing.h"
@@ -45,19 +48,19 @@ void State_Main::Awake() {
 }
 
 void State_Main::Start() {
-  if (settingsButton) settingsButton->onClick.Add(*this, [] { NotThereYet("Popup_Settings"); });
-  if (herosButton) herosButton->onClick.Add(*this, [] { NotThereYet("Popup_Heros"); });
+  if (settingsButton) settingsButton->onClick.Add(*this, [this] { Open<Popup_Settings>(); });
+  if (herosButton) herosButton->onClick.Add(*this, [this] { Open<Popup_Heros>(); });
   if (levelsButton) {
-    levelsButton->onClick.Add(*this, [this] {
-      if (ScreenStack::IsOpen(this)) Brevon::GameManager::OpenPopup<Popup_Worlds>();
-    });
+    levelsButton->onClick.Add(*this, [this] { Open<Popup_Worlds>(); });
   }
   ResetLevelModel();
   PlayGround::Instance().Load();
   Brevon::UiShowHide::ShowAll(*transform());
   Brevon::AudioManager::PlayMusic(engine::Random::Range(0, kMusicDraws), kMusicVolume, kMusicFadeIn,
                                   kMusicFadeOut);
-  if (Oro::Profile::Keys() >= Oro::Profile::kMaxKeys) NotThereYet("Popup_OpenChest");
+  if (Oro::Profile::Keys() >= Oro::Profile::kMaxKeys) {
+    Brevon::GameManager::OpenPopup<Popup_OpenChest>();
+  }
   Infrastructure::Ad::ShowBanner(Infrastructure::Config::AdPlaces().banner);
 }
 
@@ -95,6 +98,7 @@ void State_Main::OnLose(const Oro::PlayInfo::Exit& exitPlaying) {
   }
 }
 
-void State_Main::NotThereYet(const char* screen) {
-  engine::Log::Info(std::string("[State_Main] ") + screen + " is not there yet");
+template <class T>
+void State_Main::Open() {
+  if (ScreenStack::IsOpen(this)) Brevon::GameManager::OpenPopup<T>();
 }

@@ -41,6 +41,7 @@ class State_Main : public Brevon::GameState {
  private:
   static void OnWin(const Oro::PlayInfo::Exit& exitPlaying);
   static void OnLose(const Oro::PlayInfo::Exit& exitPlaying);
-  // The screens of later parts of the game; until they exist their buttons say so.
-  static void NotThereYet(const char* screen);
+  // Opens popup T over the home screen while it is open (not while it closes).
+  template <class T>
+  void Open();
 };
