@@ -45,12 +45,11 @@ int Wrap(int index, size_t count) {
   return (index % size + size) % size;
 }
 
-// A copy of `prefab` under `parent`, keeping the copy's local placement.
+// A copy of `prefab` built under `parent` with its local placement, so that it comes alive
+// (a road piece joins the path) where it stays.
 engine::Transform* Copy(const engine::Prefab& prefab, engine::Transform& parent) {
-  engine::GameObject* copy = engine::PrefabInstantiator::Instantiate(prefab);
-  if (!copy) return nullptr;
-  copy->transform()->SetParent(&parent, false);
-  return copy->transform();
+  engine::GameObject* copy = engine::PrefabInstantiator::Instantiate(prefab, &parent);
+  return copy ? copy->transform() : nullptr;
 }
 
 engine::Transform* Copy(std::string_view path, engine::Transform& parent) {
