@@ -273,6 +273,25 @@ INSTANTIATE_TEST_SUITE_P(
         RemoteCase{"GatedPayloadIsIgnored", RemotePlaces(0), 0, 0, 100, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(AdTest, WrongTypedRemoteMembersAreLoggedAndKeepTheirCurrentValues) {
+  auto& places = Infrastructure::Config::AdPlaces();
+  places.interstitialMinLevel = 4;
+  places.shopItem.active = {1, 0};
+  analytics->texts["adplaces"] =
+      R"({"adplaces": 2, "interstitialMinLevel": "five", "rewardedMinLevel": 3,
+          "shopItem": {"type": 1, "name": "shop_item", "active": "on"}})";
+  Infrastructure::Loader::OnRuntimeInitialize();
+  Step(240);
+  EXPECT_TRUE(Logged("/interstitialMinLevel holds a value that does not fit"));
+  EXPECT_TRUE(Logged("/shopItem/active holds a value that does not fit"));
+
+  RestartApp();  // what was saved
+  EXPECT_EQ(Infrastructure::Config::AdPlaces().adplaces, 2);
+  EXPECT_EQ(Infrastructure::Config::AdPlaces().interstitialMinLevel, 4);
+  EXPECT_EQ(Infrastructure::Config::AdPlaces().rewardedMinLevel, 3);
+  EXPECT_EQ(Infrastructure::Config::AdPlaces().shopItem.active, (std::vector<int>{1, 0}));
+}
+
 TEST_F(AdTest, AnUndecodableRemotePayloadKeepsThePlaces) {
   analytics->texts["adplaces"] = "{\"adplaces\": 1, broken";
   ExpectError("[Ad] Remote adplaces do not decode");
