@@ -133,6 +133,29 @@ TEST_F(PrefabInstantiatorTest, NamesAndNestedPathsThatAreNotTextsAreLoggedWithTh
   EXPECT_EQ(odd->transform()->GetChild(0)->gameObject()->name(), "GameObject");
 }
 
+TEST_F(PrefabInstantiatorTest, AssetFieldsThatLoadNothingAreLogged) {
+  struct Case {
+    const char* note;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"("Notes/Absent")", "TextAsset Notes/Absent not found"},
+      {"5", "TextAsset field holds JSON of type number, not an asset path"},
+      {R"({"path": "Notes/Absent"})", "TextAsset field holds JSON of type object, not an asset path"},
+  };
+  for (const Case& c : cases) {
+    logs.clear();
+    assets.Write("Game/Noted",
+                 std::string(R"({"components": [{"type": "Linker", "note": )") + c.note + "}]}");
+    engine::Resources::UnloadUnusedAssets();
+    GameObject* noted = Instantiate("Game/Noted");
+    ASSERT_NE(noted, nullptr);
+    EXPECT_FALSE(noted->GetComponent<Linker>()->note);
+    EXPECT_EQ(LoggedAt(engine::LogLevel::Warning), 1u) << c.note;
+    EXPECT_TRUE(Logged(c.logged)) << c.note;
+  }
+}
+
 TEST_F(PrefabInstantiatorTest, ResourcesCacheAndUnload) {
   assets.Write("Notes/A", "a", ".txt");
   EXPECT_EQ(Resources::Load<engine::TextAsset>("Notes/Missing"), nullptr);
