@@ -51,11 +51,15 @@ class AdTest : public ProfileFixture {
 };
 
 TEST_F(AdTest, TheFirstProviderWins) {
-  Ad::Initialize(std::make_shared<AdProviderDouble>());
   EXPECT_TRUE(Logged("[Ad] Initialized with Ad provider: AdProviderDouble"));
+  logs.clear();
+  const auto second = std::make_shared<AdProviderDouble>();
+  Ad::Initialize(second);
+  EXPECT_FALSE(Logged("[Ad] Initialized")) << "the second provider is ignored";
   auto& place = Places(&Infrastructure::Model::AdPlaces::rewardClaim);
   ShowRewarded(place);
   EXPECT_EQ(provider->shows.size(), 1u);
+  EXPECT_TRUE(second->shows.empty());
 }
 
 TEST_F(AdTest, TheLevelGateRefusesUntilTheLevelIsAboveIt) {
