@@ -256,7 +256,10 @@ HttpTransfer::Fields Http::RequestFields(const Request& request) {
   fields.emplace_back("Accept", "*/*");
   fields.emplace_back("Cache-Control", "no-cache, no-store, must-revalidate");
   if (!request.header) return fields;
-  for (const auto& [name, value] : *request.header) {
+  for (const auto& entry : *request.header) {
+    // Plain references: clang 14 cannot capture structured bindings.
+    const std::string& name = entry.first;
+    const std::string& value = entry.second;
     if (!IsSafeField(name, value)) {
       engine::Log::Warning("[Http] Header with an invalid name or value dropped from " +
                            request.url);
