@@ -26,8 +26,10 @@ nlohmann::ordered_json JsonUtility::ParseObject(std::string_view text) {
   try {
     json = nlohmann::ordered_json::parse(text);
   } catch (const nlohmann::ordered_json::parse_error& error) {
-    // The parser's own message quotes the text it read, which may be a secret.
+    // The parser's own messages quote the text it read, which may be a secret.
     throw JsonError(fmt::format("malformed JSON at byte {}", error.byte));
+  } catch (const nlohmann::ordered_json::exception&) {
+    throw JsonError("malformed JSON: a number out of range");
   }
   if (!json.is_object()) {
     throw JsonError(fmt::format("expected a JSON object, got {}", json.type_name()));

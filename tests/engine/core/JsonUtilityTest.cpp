@@ -312,11 +312,15 @@ TEST(JsonUtilityTest, DeeplyNestedTextIsRefusedBeforeItIsBuilt) {
 }
 
 TEST(JsonUtilityTest, MalformedTextIsReportedWithoutQuotingIt) {
-  try {
-    JsonUtility::FromJson<Record>(R"({"secret": "salt-4711" oops})");
-    FAIL() << "no error";
-  } catch (const JsonError& error) {
-    EXPECT_EQ(std::string(error.what()).find("salt-4711"), std::string::npos) << error.what();
+  // The second is a number too large for a double, found by fuzzing remote payloads: it threw
+  // the parser's own exception past every handler.
+  for (const char* text : {R"({"secret": "salt-4711" oops})", R"({"count": 4711e4711})"}) {
+    try {
+      JsonUtility::FromJson<Record>(text);
+      ADD_FAILURE() << "no error for " << text;
+    } catch (const JsonError& error) {
+      EXPECT_EQ(std::string(error.what()).find("4711"), std::string::npos) << error.what();
+    }
   }
 }
 
