@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -45,6 +46,8 @@ class LoopbackHttpServer {
     std::vector<std::pair<std::string, std::string>> headers;
     // Keeps the connection open and never answers.
     bool silent = false;
+    // The Content-Length announced, when it is not the body's.
+    std::optional<size_t> contentLength;
   };
 
   using Handler = std::function<Reply(const Received&)>;
@@ -219,7 +222,9 @@ class LoopbackHttpServer {
         "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n";
     for (const auto& [name, value] : reply.headers) response += name + ": " + value + "\r\n";
     if (reply.status != 204) {
-      response += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+      response +=
+          "Content-Length: " + std::to_string(reply.contentLength.value_or(reply.body.size())) +
+          "\r\n";
     }
     response += "Connection: close\r\n\r\n" + reply.body;
     size_t sent = 0;

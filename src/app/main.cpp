@@ -30,6 +30,7 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "flow/GameManager.h"
+#include "framework/Core.h"
 #include "world/Factory.h"
 
 namespace {
@@ -305,6 +306,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path cache =
       options.dataDir.empty() ? engine::Application::DefaultCachePath() : data / "cache";
   if (auto problem = StartChecks::DataFolderProblem(data)) return Refuse(*problem);
+  if (auto problem = Brevon::Core::ConfigurationProblem()) return Refuse(*problem);
   if (!options.driver && !options.headless && options.screenshot.empty()) {
     if (auto problem = StartChecks::DisplayProblem()) return Refuse(*problem);
   }

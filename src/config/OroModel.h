@@ -81,6 +81,12 @@ struct Gameplay {
   int grabFoodSkillFactor = 20;
   int loseFoodSkillFactor = 60;
 
+  // Puts back the value of `current` in every member outside its sane range (a speed that
+  // never reaches the end, a size bound upside down), adding its JSON pointer (under `path`)
+  // to `misfits`.
+  void KeepInRange(const Gameplay& current, std::vector<std::string>& misfits,
+                   const std::string& path = "");
+
   template <class F>
   void Fields(F& f) {
     f("moveSpeed", moveSpeed);
@@ -146,6 +152,10 @@ struct DynamicModel {
   Shop shop;
   ProfilePreset profilePreset;
   Rewards rewards;
+
+  void KeepInRange(const DynamicModel& current, std::vector<std::string>& misfits) {
+    gameplay.KeepInRange(current.gameplay, misfits, "/gameplay");
+  }
 
   template <class F>
   void Fields(F& f) {

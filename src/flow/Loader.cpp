@@ -113,6 +113,14 @@ engine::Task<> Loader::Download(size_t index) {
   }
   const auto watch = Brevon::Utils::StopWatch::Create();
   while (*waiting && watch.RealtimeTimer() < kDownloadWaitSeconds) co_await engine::Delay(100);
+  if (*waiting && state().downloader) {
+    engine::Log::Warning("Loader: gave up waiting for " + url);
+    try {
+      state().downloader->Cancel(url);
+    } catch (...) {
+      engine::Log::Exception(std::current_exception());
+    }
+  }
 }
 
 void Loader::ApplyDownload(size_t index, const std::optional<std::string>& text) {

@@ -134,9 +134,11 @@ engine::Routine AudioManager::FadeIn(engine::Ref<Runner> runner,
   source->Play();
   state().currentSource.source = source;
   state().currentSource.targetVolume = volume;
-  // A source plays at most at full volume, so the fade ends there.
-  const float target = std::min(1.0f, volume * MusicVolume() * MusicVolumeFactor());
   while (auto* current = state().currentSource.source.get()) {
+    // Read at every step, so that muting during the fade holds. A source plays at most at full
+    // volume, so the fade ends there.
+    const float target =
+        std::min(1.0f, state().currentSource.targetVolume * MusicVolume() * MusicVolumeFactor());
     if (current->volume() >= target) break;
     current->SetVolume(engine::Mathf::MoveTowards(current->volume(), target,
                                                   engine::Time::deltaTime() / fadeInTime));

@@ -37,6 +37,27 @@ std::unique_ptr<Core> LoadConfiguration() {
 
 }  // namespace
 
+std::optional<std::string> Core::ConfigurationProblem() {
+  constexpr const char* kPath = "Configs/Core";
+  auto asset = engine::Resources::Load<engine::TextAsset>(kPath);
+  if (!asset) return std::string(kPath) + " is missing";
+  std::vector<std::string> misfits;
+  try {
+    engine::JsonUtility::FromJsonChecked(asset->text(), Core(), misfits);
+  } catch (const std::exception& error) {
+    return std::string(kPath) + " cannot be read: " + error.what();
+  }
+  if (!misfits.empty())
+    return std::string(kPath) + ": " + misfits.front() + " is of the wrong type";
+  const auto json = nlohmann::ordered_json::parse(asset->text());
+  for (const char* member : {"cryptokey", "salt"}) {
+    if (!json.contains("securityOptions") || !json["securityOptions"].contains(member)) {
+      return std::string(kPath) + ": securityOptions has no " + member;
+    }
+  }
+  return std::nullopt;
+}
+
 Core& Core::Instance() {
   if (!state().instance) {
     state().instance = LoadConfiguration();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ class Core {
 
   // Loads and initialises Configs/Core on first use.
   static Core& Instance();
+  // Why Configs/Core cannot give the scrambling key (missing, malformed, a member of the wrong
+  // type, no key or salt), naming members only, never their values; none when it can.
+  static std::optional<std::string> ConfigurationProblem();
   static int GameId() { return Instance().onlineOptions.gameId; }
   static const std::string& OnlineDomain() { return Instance().onlineOptions.onlineDomain; }
   static const std::string& BaseDeviceId() { return Instance().baseDeviceId; }

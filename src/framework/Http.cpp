@@ -23,19 +23,50 @@ Http::State& Http::state() {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kCredentialHeaders = {
-    "Authorization", "Proxy-Authorization", "Cookie", "Set-Cookie"};
+// Parts of header names that carry credentials: Authorization, Cookie, X-Api-Key,
+// X-Auth-Token, Client-Secret, X-Session-Id...
+constexpr std::array<std::string_view, 9> kCredentialParts = {
+    "auth", "cookie", "key", "token", "secret", "passw", "session", "signature", "credential"};
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
+  return Lower(a) == Lower(b);
 }
 
 bool IsCredential(std::string_view name) {
-  return std::any_of(kCredentialHeaders.begin(), kCredentialHeaders.end(),
-                     [name](std::string_view credential) { return SameName(name, credential); });
+  const std::string lower = Lower(name);
+  return std::any_of(kCredentialParts.begin(), kCredentialParts.end(),
+                     [&lower](std::string_view part) { return lower.find(part) != lower.npos; });
+}
+
+// The text with its control characters written as escapes, so that no line of it is forged.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '\r') {
+      escaped += "\\r";
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+      escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// The start of a body for the log, with the size of what is left out.
+std::string Prefix(std::string_view text) {
+  if (text.size() <= Http::kLoggedBodyPrefix) return std::string(text);
+  return fmt::format("{}... ({} bytes in all)", text.substr(0, Http::kLoggedBodyPrefix),
+                     text.size());
 }
 
 // False for a name or value that would end its header line early or start another one.
@@ -44,6 +75,10 @@ bool IsSafeField(std::string_view name, std::string_view value) {
   return !name.empty() && name.find_first_of(": \t") == std::string_view::npos &&
          name.find_first_of(kLineBreaks) == std::string_view::npos &&
          value.find_first_of(kLineBreaks) == std::string_view::npos;
+}
+
+bool Succeeded(const HttpTransfer& transfer) {
+  return transfer.done() && !transfer.failed() && transfer.responseCode() == 200;
 }
 
 const char* Method(const Http::Request& request) {
@@ -115,6 +150,17 @@ void Http::DownloadText(std::shared_ptr<Request> request) {
   }
 }
 
+void Http::Cancel(const std::shared_ptr<Request>& request) {
+  Http* client = state().instance.get();
+  if (!client || !request || !client->IsRunning(request)) return;
+  engine::Log::Warning("[Http] Cancelled " + request->url);
+  client->End(request, Status::NetworkError, std::nullopt);
+}
+
+bool Http::IsRunning(const std::shared_ptr<Request>& request) const {
+  return std::find(running_.begin(), running_.end(), request) != running_.end();
+}
+
 void Http::OnEnable() {
   accepting_ = true;
 }
@@ -169,6 +215,7 @@ engine::Routine Http::Run(std::shared_ptr<Request> request) {
     const auto transfer = Send(*request);
     const double start = engine::Time::time();
     while (!transfer->done()) {
+      if (!IsRunning(request)) co_return;  // cancelled; the transfer goes with the routine
       if (request->onProgress) engine::Guarded([&] { request->onProgress(transfer->progress()); });
       if (request->timeout > 0 && engine::Time::time() - start > request->timeout) break;
       co_await engine::Wait::NextFrame();
@@ -176,7 +223,7 @@ engine::Routine Http::Run(std::shared_ptr<Request> request) {
     // A timed-out attempt is given up on the network too, so no late answer arrives.
     transfer->Abort();
     LogAnswer(*request, *transfer);
-    if (transfer->done() && transfer->responseCode() == 200) {
+    if (Succeeded(*transfer)) {
       End(request, Status::Done, CommonEx::GetWithoutBOM(transfer->text()));
       co_return;
     }
@@ -189,7 +236,7 @@ engine::Routine Http::Run(std::shared_ptr<Request> request) {
 std::unique_ptr<HttpTransfer> Http::Send(Request& request) {
   std::string line = fmt::format("\n{} {}", Method(request), request.url);
   if (request.header) line += "\nHeader: " + HeaderText(*request.header);
-  if (request.postData) line += "\nPostData:" + *request.postData;
+  if (request.postData) line += "\nPostData:" + Prefix(*request.postData);
   engine::Log::Info(line + "\n");
   request.status = Status::Downloading;
   // The body is the text's UTF-8 bytes, without a byte-order mark.
@@ -197,7 +244,8 @@ std::unique_ptr<HttpTransfer> Http::Send(Request& request) {
   if (request.postData) body = CommonEx::GetWithoutBOM(*request.postData);
   // Made with the first transfer, so that libcurl is loaded only when a request is made.
   if (!multi_) multi_ = HttpTransfer::CreateMulti();
-  return std::make_unique<HttpTransfer>(multi_, request.url, body, RequestFields(request));
+  return std::make_unique<HttpTransfer>(multi_, request.url, body, RequestFields(request),
+                                        request.maxBodyBytes);
 }
 
 HttpTransfer::Fields Http::RequestFields(const Request& request) {
@@ -206,7 +254,10 @@ HttpTransfer::Fields Http::RequestFields(const Request& request) {
   fields.emplace_back("Accept", "*/*");
   fields.emplace_back("Cache-Control", "no-cache, no-store, must-revalidate");
   if (!request.header) return fields;
-  for (const auto& [name, value] : *request.header) {
+  for (const auto& entry : *request.header) {
+    // Plain references: clang 14 cannot capture structured bindings.
+    const std::string& name = entry.first;
+    const std::string& value = entry.second;
     if (!IsSafeField(name, value)) {
       engine::Log::Warning("[Http] Header with an invalid name or value dropped from " +
                            request.url);
@@ -227,8 +278,8 @@ HttpTransfer::Fields Http::RequestFields(const Request& request) {
 std::string Http::HeaderText(const Header& header) {
   std::string text = "{";
   for (const auto& [name, value] : header) {
-    std::string entry =
-        fmt::format("{{Key[{}] Value[{}]}}", name, IsCredential(name) ? "***" : value);
+    std::string entry = fmt::format("{{Key[{}] Value[{}]}}", Escaped(name),
+                                    IsCredential(name) ? "***" : Escaped(value));
     if (entry.size() > 100) entry.insert(0, "\n");
     if (text.size() > 1) text += ' ';
     text += entry;
@@ -238,10 +289,15 @@ std::string Http::HeaderText(const Header& header) {
 
 void Http::LogAnswer(const Request& request, const HttpTransfer& transfer) {
   const std::string& error = transfer.error();
-  engine::Log::Info(fmt::format("\nDownloaded {} Bytes from {} {}\nHeader: {}\nError: {}\n{}\n",
-                                transfer.text().size(), Method(request), request.url,
-                                HeaderText(transfer.responseHeaders()),
-                                error.empty() ? "No error" : error, transfer.text()));
+  const std::string line = fmt::format(
+      "\nDownloaded {} Bytes from {} {}\nHeader: {}\nError: {}\n{}\n", transfer.text().size(),
+      Method(request), request.url, HeaderText(transfer.responseHeaders()),
+      error.empty() ? "No error" : error, Prefix(transfer.text()));
+  if (Succeeded(transfer)) {
+    engine::Log::Info(line);
+  } else {
+    engine::Log::Warning(line);
+  }
 }
 
 }  // namespace Brevon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,10 +56,15 @@ class Http : public engine::Component {
     Completion onCompleted;
     // Called every frame while an attempt is in flight, with 0 to 1.
     Progress onProgress;
+    // A longer response body fails the attempt; raise it for large downloads.
+    size_t maxBodyBytes = kDefaultMaxBodyBytes;
   };
 
   // Game time between two attempts.
   static constexpr double kRetryDelaySeconds = 1.0;
+  static constexpr size_t kDefaultMaxBodyBytes = 8 * 1024 * 1024;
+  // How much of a body the log shows.
+  static constexpr size_t kLoggedBodyPrefix = 256;
 
   // Requests made through the static calls that have not ended yet, in creation order.
   static const std::vector<std::shared_ptr<Request>>& requests() { return state().requests; }
@@ -84,6 +90,9 @@ class Http : public engine::Component {
 
   // Runs a prepared request without listing it in `requests`.
   void DownloadText(std::shared_ptr<Request> request);
+  // Stops a running request on the network; it ends at once with NetworkError and no text.
+  // Does nothing for a request that has ended.
+  static void Cancel(const std::shared_ptr<Request>& request);
 
   void OnEnable() override;
   void Update() override;
@@ -96,7 +105,8 @@ class Http : public engine::Component {
   static void Complete(Request& request, Status status, std::optional<std::string> text);
   static HttpTransfer::Fields RequestFields(const Request& request);
   // How the log shows a header map: {{Key[Accept] Value[*/*]} {Key[...] Value[...]}}, with the
-  // values of credential headers masked.
+  // values of credential-like headers (authorisation, cookies, keys, tokens...) masked and
+  // control characters escaped.
   static std::string HeaderText(const Header& header);
   static void LogAnswer(const Request& request, const HttpTransfer& transfer);
 
@@ -104,6 +114,7 @@ class Http : public engine::Component {
   std::unique_ptr<HttpTransfer> Send(Request& request);
   // Ends a running request once; later calls for it do nothing.
   void End(std::shared_ptr<Request> request, Status status, std::optional<std::string> text);
+  bool IsRunning(const std::shared_ptr<Request>& request) const;
 
   struct State : engine::AppModule {
     State() { requests.reserve(16); }

@@ -1,5 +1,7 @@
 #include "framework/HttpTransfer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -41,8 +43,9 @@ void HttpTransfer::PerformAll(CURLM* multi) {
 }
 
 HttpTransfer::HttpTransfer(Multi multi, const std::string& url,
-                           const std::optional<std::string>& body, const Fields& fields)
-    : multi_(std::move(multi)), easy_(curl_easy_init()), body_(body) {
+                           const std::optional<std::string>& body, const Fields& fields,
+                           size_t maxBodyBytes)
+    : multi_(std::move(multi)), easy_(curl_easy_init()), body_(body), maxBodyBytes_(maxBodyBytes) {
   if (!multi_ || !easy_) {
     Fail("Could not create the HTTP transfer");
     return;
@@ -65,6 +68,10 @@ void HttpTransfer::Configure(const std::string& url, const Fields& fields) {
   curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
+  curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
   curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
   curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeaderLine);
@@ -104,7 +111,13 @@ float HttpTransfer::progress() const {
 }
 
 size_t HttpTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
-  static_cast<HttpTransfer*>(self)->text_.append(data, size * count);
+  auto& transfer = *static_cast<HttpTransfer*>(self);
+  if (size * count > transfer.maxBodyBytes_ - transfer.text_.size()) {
+    // Taking less than was given stops the transfer with a write error.
+    transfer.bodyTooLarge_ = true;
+    return 0;
+  }
+  transfer.text_.append(data, size * count);
   return size * count;
 }
 
@@ -124,7 +137,10 @@ size_t HttpTransfer::OnHeaderLine(char* data, size_t size, size_t count, void* s
 
 void HttpTransfer::Finish(CURLcode result) {
   curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &responseCode_);
-  if (result != CURLE_OK) {
+  failed_ = result != CURLE_OK;
+  if (bodyTooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+    error_ = fmt::format("The body is over its cap of {} bytes", maxBodyBytes_);
+  } else if (failed_) {
     error_ = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(result);
   } else if (responseCode_ >= 400) {
     error_ = statusLine_;
@@ -135,6 +151,7 @@ void HttpTransfer::Finish(CURLcode result) {
 void HttpTransfer::Fail(std::string error) {
   error_ = std::move(error);
   done_ = true;
+  failed_ = true;
   Abort();
 }
 

@@ -13,21 +13,27 @@ namespace Brevon {
 
 // One attempt of an HTTP request on a curl multi handle: the easy handle with its request
 // headers and body, and what has arrived so far. Only HTTP and HTTPS are allowed, also for
-// redirects, which are followed.
+// redirects, which are followed. A connection must be made within kConnectTimeoutSeconds, and
+// a transfer slower than one byte a second for kLowSpeedSeconds fails, as does a body over
+// its cap.
 class HttpTransfer {
  public:
   using Multi = std::shared_ptr<CURLM>;
   using Fields = std::vector<std::pair<std::string, std::string>>;
   using Header = std::map<std::string, std::string>;
 
+  static constexpr long kConnectTimeoutSeconds = 15;
+  static constexpr long kLowSpeedSeconds = 30;
+
   // A multi handle; it lives until the last transfer on it is gone.
   static Multi CreateMulti();
   // Advances every transfer on `multi` without blocking and notes those that have ended.
   static void PerformAll(CURLM* multi);
 
-  // Sends a GET, or a POST of `body` when there is one, with the header `fields` in order.
+  // Sends a GET, or a POST of `body` when there is one, with the header `fields` in order; a
+  // response body over `maxBodyBytes` fails the transfer.
   HttpTransfer(Multi multi, const std::string& url, const std::optional<std::string>& body,
-               const Fields& fields);
+               const Fields& fields, size_t maxBodyBytes);
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -36,6 +42,9 @@ class HttpTransfer {
   void Abort();
 
   bool done() const { return done_; }
+  // Ended without the whole answer: no connection, a body shorter than announced, headers or a
+  // body over their limits, a stalled or aborted transfer.
+  bool failed() const { return failed_; }
   // Share of the response body received, 0 to 1.
   float progress() const;
   // Status code of the final response; 0 when none arrived.
@@ -62,8 +71,11 @@ class HttpTransfer {
   std::string statusLine_;
   std::string error_;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
+  size_t maxBodyBytes_;
   long responseCode_ = 0;
   bool done_ = false;
+  bool failed_ = false;
+  bool bodyTooLarge_ = false;
 };
 
 }  // namespace Brevon

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/DynamicModelText.h"
 #include "config/InfrastructureConfig.h"
 #include "engine/core/App.h"
 #include "engine/core/JsonUtility.h"
@@ -117,7 +118,7 @@ void Ad::ApplyRemoteConfig() {
   if (text.size() >= kMinPayloadLength) {
     engine::Log::Info(std::string(kLogName) + "Remote config -> adplaces received! " + text);
     try {
-      auto received = engine::JsonUtility::FromJson<Model::AdPlaces>(text);
+      auto received = Brevon::ReadKeepingMisfits(text, model, "[Ad] Remote adplaces");
       if (received.adplaces > 0) model = std::move(received);
     } catch (const engine::JsonError& error) {
       engine::Log::Error(std::string(kLogName) + "Remote adplaces do not decode: " + error.what());

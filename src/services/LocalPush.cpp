@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/DynamicModelText.h"
 #include "config/InfrastructureConfig.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
@@ -40,7 +41,8 @@ void LocalPush::ApplyRemotePlan() {
   if (text.size() < Ad::kMinPayloadLength) return;
   engine::Log::Info(std::string(kLogName) + "Remote config -> notifications received! " + text);
   try {
-    auto received = engine::JsonUtility::FromJson<Model::Notifications>(text);
+    auto received = Brevon::ReadKeepingMisfits(text, Config::Notifications(),
+                                               "[LocalPush] Remote notifications");
     if (received.notifications > 0) Config::Notifications() = std::move(received);
   } catch (const engine::JsonError& error) {
     engine::Log::Error(std::string(kLogName) +

@@ -21,6 +21,8 @@ void UiShowHide::Show() {
 
 float UiShowHide::Hide() {
   delayTime_ = GetConfigById(hideConfig, hideConfigId);
+  // A show still running must not switch the animator back on when it ends.
+  endFunc_ = nullptr;
   SetAnimatorEnabled(false);
   if (canvasGroup_) {
     canvasGroup_->interactable = false;

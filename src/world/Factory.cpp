@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Startup.h"
 #include "flow/Rewards.h"
+#include "framework/ObjectEx.h"
 #include "framework/ResourceEx.h"
 #include "world/Followed.h"
 #include "world/GemBase.h"
@@ -45,12 +46,11 @@ int Wrap(int index, size_t count) {
   return (index % size + size) % size;
 }
 
-// A copy of `prefab` under `parent`, keeping the copy's local placement.
+// A copy of `prefab` built under `parent` with its local placement, so that it comes alive
+// (a road piece joins the path) where it stays.
 engine::Transform* Copy(const engine::Prefab& prefab, engine::Transform& parent) {
-  engine::GameObject* copy = engine::PrefabInstantiator::Instantiate(prefab);
-  if (!copy) return nullptr;
-  copy->transform()->SetParent(&parent, false);
-  return copy->transform();
+  engine::GameObject* copy = engine::PrefabInstantiator::Instantiate(prefab, &parent);
+  return copy ? copy->transform() : nullptr;
 }
 
 engine::Transform* Copy(std::string_view path, engine::Transform& parent) {
@@ -59,12 +59,15 @@ engine::Transform* Copy(std::string_view path, engine::Transform& parent) {
 }
 
 // The component T on the root of a copy of the template at `path`; null, with an error
-// logged, when the template is missing or its root has no T.
+// logged and no copy left behind, when the template is missing or its root has no T.
 template <class T>
 T* CopyTemplate(std::string_view path, engine::Transform& parent) {
   engine::Transform* copy = Copy(path, parent);
   T* component = copy ? copy->GetComponent<T>() : nullptr;
-  if (!component) engine::Log::Error("Template " + std::string(path) + " cannot be built");
+  if (!component) {
+    engine::Log::Error("Template " + std::string(path) + " cannot be built");
+    if (copy) Brevon::ObjectEx::DestroyNow(copy->gameObject());
+  }
   return component;
 }
 
@@ -126,7 +129,16 @@ const std::vector<std::shared_ptr<HerosConfig>>& Factory::Heros::All() {
 }
 
 Hero* Factory::Heros::Create(engine::Transform& parent) {
-  return CopyTemplate<Hero>("Game/Templates/Hero", parent);
+  constexpr const char* kTemplate = "Game/Templates/Hero";
+  Hero* hero = CopyTemplate<Hero>(kTemplate, parent);
+  if (!hero) return nullptr;
+  if (const std::string missing = hero->MissingParts(); !missing.empty()) {
+    engine::Log::Error(std::string("Template ") + kTemplate + ": the hero's " + missing +
+                       " is missing or of the wrong type");
+    Brevon::ObjectEx::DestroyNow(hero->gameObject());
+    return nullptr;
+  }
+  return hero;
 }
 
 HeroIllusion* Factory::Heros::CreateIllusion(engine::Transform& parent) {

@@ -29,6 +29,18 @@ void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
 
 }  // namespace
 
+std::string Hero::MissingParts() const {
+  std::string missing;
+  const auto note = [&missing](bool present, const char* name) {
+    if (present) return;
+    missing += (missing.empty() ? "" : ", ") + std::string(name);
+  };
+  note(static_cast<bool>(visula), "visula");
+  note(static_cast<bool>(body), "body");
+  note(static_cast<bool>(movement), "movement");
+  return missing;
+}
+
 float Hero::Progress() const {
   return movement ? movement->Progress() : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/assets/ReferenceCodecs.h"
 #include "engine/core/Event.h"
@@ -36,6 +37,10 @@ class Hero : public Brevon::Base {
   engine::Ref<engine::ParticleSystem> comboParticle;
   // The speed factor the movement eases towards.
   float destSpeedFactor = 1;
+
+  // The names of the parts a hero cannot run without (visula, body, movement) that are not
+  // set, joined by ", "; empty when all are.
+  std::string MissingParts() const;
 
   template <class F>
   void Fields(F& f) {

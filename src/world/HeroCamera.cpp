@@ -17,16 +17,6 @@ namespace {
 
 constexpr float kDrift = 0.3f;
 
-// Per axis along the shorter way round.
-glm::vec3 LerpAngles(const glm::vec3& from, const glm::vec3& to, float t) {
-  glm::vec3 result;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float delta = std::remainder(to[axis] - from[axis], 360.0f);
-    result[axis] = from[axis] + delta * t;
-  }
-  return result;
-}
-
 const Oro::Model::StaticModel& StaticData() {
   return Oro::Config::StaticData();
 }
@@ -88,7 +78,8 @@ void HeroCamera::Cinematic(engine::Camera& camera, engine::Transform& hero,
   const glm::vec3 targetRotation =
       baseRotation + kDrift * glm::vec3(std::sin(0.4f * t), std::sin(0.5f * t), std::cos(0.6f * t));
   position = glm::mix(position, targetPosition, BlendFactor());
-  rotation = LerpAngles(rotation, targetRotation, BlendFactor());
+  // Euler angles blend linearly, not the shorter way round: 200 degrees goes to 0 through 100.
+  rotation = glm::mix(rotation, targetRotation, BlendFactor());
 }
 
 void HeroCamera::Follow(engine::Camera& camera, engine::Transform& hero, bool imortal) {
@@ -97,7 +88,7 @@ void HeroCamera::Follow(engine::Camera& camera, engine::Transform& hero, bool im
   AttachTo(camera, hero);
   const auto& gameplay = Oro::Config::Gameplay();
   position = glm::mix(position, gameplay.cameraPosition, BlendFactor());
-  rotation = LerpAngles(rotation, gameplay.cameraRotation, BlendFactor());
+  rotation = glm::mix(rotation, gameplay.cameraRotation, BlendFactor());
 }
 
 void HeroCamera::HideObstaclesBeforeHero(const engine::Camera& camera, const Hero& hero) {

@@ -17,6 +17,7 @@ void PlayerController::Update() {
   const glm::vec3 pointer(Input::pointerPosition(), 0.0f);
   if (Input::pointerDown()) {
     pivot = pointer;
+    value_ = 0;
   } else if (Input::pointerHeld()) {
     if (pivot.z < 0) pivot = pointer;
     const float dy = pointer.y - pivot.y;

@@ -27,3 +27,14 @@ string(FIND "${output}" "Installed assets: ${WORK}/moved/share/oro/assets" insta
 if(installed EQUAL -1 OR output MATCHES "Font file")
   message(FATAL_ERROR "the installed oro read outside its folder:\n${output}")
 endif()
+
+# A key setting of the wrong type refuses the start: saves made with the built-in key would be
+# unreadable with the real one.
+file(WRITE ${WORK}/moved/share/oro/assets/Configs/Core.json
+  "{\"securityOptions\": {\"cryptokey\": 12345, \"salt\": \"secret-salt\"}}")
+execute_process(COMMAND ${WORK}/moved/bin/oro --headless --frames 10 --data-dir ${WORK}/data
+  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
+string(FIND "${errors}" "oro: Configs/Core: /securityOptions/cryptokey is of the wrong type" found)
+if(result EQUAL 0 OR found EQUAL -1 OR "${output}${errors}" MATCHES "secret-salt|12345")
+  message(FATAL_ERROR "a wrong-typed Configs/Core started or was quoted:\n${output}\n${errors}")
+endif()

@@ -64,6 +64,25 @@ TEST_F(ConfigTest, SaveFromTextReplacesTheWholeModelOrNothing) {
   EXPECT_EQ(Oro::Config::ProfilePreset().foodId, 0);
 }
 
+TEST_F(ConfigTest, GameplayValuesOfTheWrongTypeOrOutOfRangeKeepTheirCurrentValues) {
+  Oro::Config::Gameplay().moveSpeed = 11;
+  const Oro::Model::Gameplay before = Oro::Config::Gameplay();
+  Oro::Config::Save(R"({"gameplay": {"moveSpeed": -5, "turnSpeed": "fast", "comboCount": 0,
+      "scaleBound": {"x": 1.5, "y": 0.5}, "scaleFactor": 2, "foodSpeed": {"x": 1e9, "y": 4}}})");
+  const auto& gameplay = Oro::Config::Gameplay();
+  EXPECT_EQ(gameplay.moveSpeed, 11.0f);
+  EXPECT_EQ(gameplay.turnSpeed, before.turnSpeed);
+  EXPECT_EQ(gameplay.comboCount, before.comboCount);
+  EXPECT_EQ(gameplay.scaleBound, before.scaleBound);
+  EXPECT_EQ(gameplay.foodSpeed, glm::vec2(before.foodSpeed.x, 4));
+  EXPECT_EQ(gameplay.scaleFactor, 2.0f);
+  for (const char* member : {"/gameplay/moveSpeed", "/gameplay/turnSpeed", "/gameplay/comboCount",
+                             "/gameplay/scaleBound", "/gameplay/foodSpeed/x"}) {
+    EXPECT_TRUE(Logged(std::string(member) + " holds a value that does not fit")) << member;
+  }
+  EXPECT_EQ(LoggedAt(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(ConfigTest, StoredAdPlacesReplaceTheAssetsWholesale) {
   Infrastructure::Config::Save(R"({"adPlaces": {"adplaces": 3, "banner": {"type": 2,
       "name": "banner", "reward": 9, "active": [0, 1]}}})");

@@ -27,6 +27,9 @@ class DownloaderDouble : public Brevon::ITextDownloader {
                     int efforts) override {
     requests.push_back({url, std::move(onCompleted), timeout, efforts});
   }
+  void Cancel(const std::string& url) override { cancelled.push_back(url); }
+
+  std::vector<std::string> cancelled;
 };
 
 Task<> WaitFrames(int frames) {
@@ -199,8 +202,11 @@ TEST_F(LoaderDownloadTest, AnUnansweredDownloadIsGivenUpAfterFiveSecondsOfRealTi
   engine::Time::SetTimeScale(0);
   Step(290);
   EXPECT_EQ(completions, 0);
+  EXPECT_TRUE(downloader->cancelled.empty());
   Step(20);
   EXPECT_EQ(completions, 1);
+  EXPECT_EQ(downloader->cancelled, std::vector<std::string>{"http://127.0.0.1/slow.txt"});
+  EXPECT_TRUE(Logged("Loader: gave up waiting for http://127.0.0.1/slow.txt"));
   downloader->requests[0].onCompleted("late but kept");
   EXPECT_EQ(*Loader::GetDownloadedText("slow", false), "late but kept");
 }

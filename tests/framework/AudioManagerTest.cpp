@@ -62,13 +62,23 @@ TEST_F(AudioManagerTest, NextTrackFadesOutAndRemovesThePreviousSource) {
 }
 
 TEST_F(AudioManagerTest, MusicVolumeZeroSilencesNowAndLater) {
-  AudioManager::PlayMusic(0, 2, 0);
-  Step(2);
-  AudioManager::SetMusicVolume(0);
-  EXPECT_EQ(CurrentVolume(), 0.0f);
-  AudioManager::PlayMusic(1, 2, 0);
-  Step(10);
-  EXPECT_EQ(CurrentVolume(), 0.0f);
+  struct Case {
+    const char* name;
+    float fadeInTime;
+  };
+  for (const Case& c : {Case{"at once", 0}, Case{"during a fade-in", 2}}) {
+    SCOPED_TRACE(c.name);
+    AudioManager::SetMusicVolume(1);
+    AudioManager::PlayMusic(0, 2, c.fadeInTime);
+    Step(30);
+    AudioManager::SetMusicVolume(0);
+    EXPECT_EQ(CurrentVolume(), 0.0f);
+    Step(120);
+    EXPECT_EQ(CurrentVolume(), 0.0f) << "the fade does not undo the mute";
+    AudioManager::PlayMusic(1, 2, c.fadeInTime);
+    Step(150);
+    EXPECT_EQ(CurrentVolume(), 0.0f);
+  }
 }
 
 TEST_F(AudioManagerTest, SoundVolumeReachesSoundsButNotMusic) {

@@ -163,6 +163,68 @@ TEST_F(HttpTest, FailuresEndWithTheirStatusAndNoText) {
   }
 }
 
+TEST_F(HttpTest, TransfersCurlReportsAsFailedAreNetworkErrorsLoggedAsWarnings) {
+  struct Case {
+    const char* name;
+    Reply reply;
+    size_t maxBodyBytes;
+    const char* loggedError;
+  };
+  const Case cases[] = {
+      {"body shorter than its length", Reply{200, "half", {}, false, 100},
+       Http::kDefaultMaxBodyBytes, "transfer closed with 96 bytes remaining"},
+      {"headers over the limit", Reply{200, "ok", {{"X-Huge", std::string(400 * 1024, 'h')}}},
+       Http::kDefaultMaxBodyBytes, "\nError: "},
+      {"body over its cap", Reply{200, std::string(5000, 'b')}, 4096,
+       "The body is over its cap of 4096 bytes"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    calls.clear();
+    logs.clear();
+    LoopbackHttpServer server(test.reply);
+    auto request = std::make_shared<Http::Request>();
+    request->url = server.Url();
+    request->onCompleted = Record();
+    request->maxBodyBytes = test.maxBodyBytes;
+    Http::Instance()->DownloadText(request);
+    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls[0].status, Status::NetworkError);
+    EXPECT_EQ(calls[0].text, std::nullopt);
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [&](const auto& line) {
+      return line.level == engine::LogLevel::Warning &&
+             line.message.find(test.loggedError) != std::string::npos;
+    }));
+  }
+}
+
+TEST_F(HttpTest, TheLogShowsTheSizeAndAShortPrefixOfABody) {
+  const std::string body = "start" + std::string(10000, 'x') + "end";
+  LoopbackHttpServer server(Reply{200, body});
+  Http::DownloadText(server.Url(), body, std::nullopt, Record());
+  ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }));
+  EXPECT_EQ(calls[0].text, body);
+  EXPECT_TRUE(Logged("\nPostData:start"));
+  EXPECT_TRUE(Logged("\nDownloaded 10008 Bytes from POST"));
+  EXPECT_TRUE(Logged("... (10008 bytes in all)"));
+  EXPECT_FALSE(Logged("xend"));
+}
+
+TEST_F(HttpTest, ACancelledRequestEndsAtOnceAndOnlyOnce) {
+  LoopbackHttpServer server(Reply{.silent = true});
+  const auto request = Http::DownloadText(server.Url(), std::nullopt, std::nullopt, Record());
+  ASSERT_TRUE(StepUntil([&] { return server.receivedCount() == 1; }));
+  Http::Cancel(request);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].status, Status::NetworkError);
+  EXPECT_FALSE(calls[0].stillListed);
+  EXPECT_TRUE(Logged("[Http] Cancelled " + server.Url()));
+  Http::Cancel(request);
+  Step(60);
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_FALSE(Logged("Downloaded")) << "the attempt is dropped, not answered";
+}
+
 TEST_F(HttpTest, ServerErrorIsTriedThreeTimesOneSecondOfGameTimeApart) {
   LoopbackHttpServer server(Reply{500, "busy"});
   const auto request =
@@ -295,7 +357,16 @@ TEST_F(HttpTest, PostBodiesAndHeadersArriveAsSent) {
        "GET",
        "",
        {{"x-bad", std::nullopt}, {"x-injected", std::nullopt}, {"x-good", "1"}},
-       "\nHeader: {{Key[X-Bad] Value[a\r\nX-Injected: 1]} {Key[X-Good] Value[1]}}\n"},
+       "\nHeader: {{Key[X-Bad] Value[a\\r\\nX-Injected: 1]} {Key[X-Good] Value[1]}}\n"},
+      {"credential-like names kept out of the log",
+       std::nullopt,
+       Http::Header{
+           {"X-Api-Key", "s3cret"}, {"X-Auth-Token", "s3cret"}, {"x-session-id", "s3cret"}},
+       "GET",
+       "",
+       {{"x-api-key", "s3cret"}},
+       "\nHeader: {{Key[X-Api-Key] Value[***]} {Key[X-Auth-Token] Value[***]} "
+       "{Key[x-session-id] Value[***]}}\n"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -65,6 +65,30 @@ class PlayerPrefsExTest : public EngineTest {
   AssetFolder assets;
 };
 
+TEST_F(PlayerPrefsExTest, AKeySettingThatCannotGiveTheKeyIsAProblemNamedWithoutItsValues) {
+  EXPECT_EQ(Core::ConfigurationProblem(), std::nullopt);
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"({"securityOptions": {"cryptokey": 7, "salt": "pepper"}})",
+       "Configs/Core: /securityOptions/cryptokey is of the wrong type"},
+      {R"({"securityOptions": "pepper"})", "Configs/Core: /securityOptions is of the wrong type"},
+      {R"({"securityOptions": {"salt": "pepper"}})",
+       "Configs/Core: securityOptions has no cryptokey"},
+      {R"({"securityOptions": {"cryptokey": "pepper", )", "Configs/Core cannot be read: malformed"},
+  };
+  for (const Case& c : cases) {
+    assets.Write("Configs/Core", c.text);
+    engine::Resources::UnloadUnusedAssets();
+    const auto problem = Core::ConfigurationProblem();
+    ASSERT_TRUE(problem) << c.text;
+    EXPECT_TRUE(problem->starts_with(c.problem)) << *problem;
+    EXPECT_EQ(problem->find("pepper"), std::string::npos) << *problem;
+  }
+}
+
 TEST_F(PlayerPrefsExTest, BothFormsRoundTripAndShareOneFileName) {
   Inventory stored{12, {"cat", "fox"}, 3};
   PlayerPrefsEx::SetObject("Inventory", stored);

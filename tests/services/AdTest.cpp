@@ -51,11 +51,15 @@ class AdTest : public ProfileFixture {
 };
 
 TEST_F(AdTest, TheFirstProviderWins) {
-  Ad::Initialize(std::make_shared<AdProviderDouble>());
   EXPECT_TRUE(Logged("[Ad] Initialized with Ad provider: AdProviderDouble"));
+  logs.clear();
+  const auto second = std::make_shared<AdProviderDouble>();
+  Ad::Initialize(second);
+  EXPECT_FALSE(Logged("[Ad] Initialized")) << "the second provider is ignored";
   auto& place = Places(&Infrastructure::Model::AdPlaces::rewardClaim);
   ShowRewarded(place);
   EXPECT_EQ(provider->shows.size(), 1u);
+  EXPECT_TRUE(second->shows.empty());
 }
 
 TEST_F(AdTest, TheLevelGateRefusesUntilTheLevelIsAboveIt) {
@@ -272,6 +276,25 @@ INSTANTIATE_TEST_SUITE_P(
         RemoteCase{"LongPayloadReplacesThePlaces", RemotePlaces(1), 9, 8, 77, false, true},
         RemoteCase{"GatedPayloadIsIgnored", RemotePlaces(0), 0, 0, 100, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdTest, WrongTypedRemoteMembersAreLoggedAndKeepTheirCurrentValues) {
+  auto& places = Infrastructure::Config::AdPlaces();
+  places.interstitialMinLevel = 4;
+  places.shopItem.active = {1, 0};
+  analytics->texts["adplaces"] =
+      R"({"adplaces": 2, "interstitialMinLevel": "five", "rewardedMinLevel": 3,
+          "shopItem": {"type": 1, "name": "shop_item", "active": "on"}})";
+  Infrastructure::Loader::OnRuntimeInitialize();
+  Step(240);
+  EXPECT_TRUE(Logged("/interstitialMinLevel holds a value that does not fit"));
+  EXPECT_TRUE(Logged("/shopItem/active holds a value that does not fit"));
+
+  RestartApp();  // what was saved
+  EXPECT_EQ(Infrastructure::Config::AdPlaces().adplaces, 2);
+  EXPECT_EQ(Infrastructure::Config::AdPlaces().interstitialMinLevel, 4);
+  EXPECT_EQ(Infrastructure::Config::AdPlaces().rewardedMinLevel, 3);
+  EXPECT_EQ(Infrastructure::Config::AdPlaces().shopItem.active, (std::vector<int>{1, 0}));
+}
 
 TEST_F(AdTest, AnUndecodableRemotePayloadKeepsThePlaces) {
   analytics->texts["adplaces"] = "{\"adplaces\": 1, broken";

@@ -246,6 +246,14 @@ TEST_F(UiShowHideTest, AnimatorRunsOnlyWhileShown) {
   EXPECT_FALSE(animator->enabled()) << "enabled when the show ends";
   Step(32);
   EXPECT_TRUE(animator->enabled());
+
+  element->hideConfig.delay = 1;
+  element->Show();
+  Step(30);
+  element->Hide();
+  Step(45);
+  EXPECT_FALSE(animator->enabled())
+      << "the show ends within the hide's delay; the animator stays off";
 }
 
 TEST_F(UiShowHideTest, RegistryHoldsActiveElementsInActivationOrder) {

@@ -169,6 +169,26 @@ TEST_F(FactoryTest, KeysComeFromTheirTemplateOrNotAtAll) {
   EXPECT_EQ(key->localPosition(), glm::vec3(0, 2, 0));
 }
 
+TEST_F(FactoryTest, ATemplateWithoutItsComponentLeavesNoCopyBehind) {
+  assets.Write("Game/Templates/Followed", R"({"name": "Followed"})");
+  ExpectError("Template Game/Templates/Followed cannot be built");
+  EXPECT_EQ(Factory::Followeds::Create(parent()), nullptr);
+  EXPECT_EQ(parent().childCount(), 0u);
+}
+
+TEST_F(FactoryTest, AHeroWhosePartsAreOfTheWrongTypeIsNotBuilt) {
+  // "body" names an object without a MeshRenderer, "movement" is not a reference at all.
+  assets.Write("Game/Templates/Hero", R"({"name": "Hero", "components": [
+      {"type": "HeroMovement"},
+      {"type": "Hero", "visula": "#Visula", "body": "#Visula", "movement": 5}],
+      "children": [{"name": "Visula"}]})");
+  ExpectError(
+      "Template Game/Templates/Hero: the hero's body, movement is missing or of the "
+      "wrong type");
+  EXPECT_EQ(Factory::Heros::Create(parent()), nullptr);
+  EXPECT_EQ(parent().childCount(), 0u);
+}
+
 TEST_F(FactoryTest, FoodsWrapAroundAndCarryTheirIcons) {
   std::vector<Entry> entries;
   for (int id = 1; id <= 2; ++id) {

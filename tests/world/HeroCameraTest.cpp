@@ -62,6 +62,26 @@ TEST_F(HeroCameraTest, WhileRunningItBlendsToTheFollowView) {
   Run();
   Seconds(5);
   EXPECT_LT(glm::length(view().localPosition() - glm::vec3(1, 4, -10)), 1e-3f);
+  const glm::vec3 follow = Oro::Config::Gameplay().cameraRotation;
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_LT(AngleOff(view().localEulerAngles()[axis], follow[axis]), 1e-2f) << axis;
+  }
+}
+
+TEST_F(HeroCameraTest, AnglesBlendLinearlyNotTheShorterWayRound) {
+  auto* driver = engine::App::Get().FindObjectOfType<HeroCamera>();
+  Step();
+  driver->rotation = {0, 200, 0};
+  Oro::Config::Gameplay().cameraRotation = {0, 0, 0};
+  Run();
+  float yaw = driver->rotation.y;
+  for (int frame = 0; frame < 300; ++frame) {
+    Step();
+    ASSERT_LE(driver->rotation.y, yaw + 1e-4f) << "the yaw falls from 200 to 0 through 100";
+    ASSERT_GE(driver->rotation.y, -1e-4f) << frame;
+    yaw = driver->rotation.y;
+  }
+  EXPECT_LT(yaw, 1.0f);
 }
 
 TEST_F(HeroCameraTest, ImmortalityWidensTheViewAtTwentyDegreesPerSecondAndNarrowsItAfter) {

@@ -80,6 +80,33 @@ class PlayGroundTest : public WorldFixture {
 TEST_F(PlayGroundTest, InstanceIsTheScenesPlaygroundOrANewOne) {
   EXPECT_EQ(playground->gameObject()->name(), "PlayGround");
   EXPECT_EQ(&PlayGround::Instance(), playground);
+
+  RestartApp();
+  engine::GameObject* level = engine::GameObject::Create("Level");
+  auto* inScene = level->AddComponent<PlayGround>();
+  level->SetActive(false);
+  EXPECT_EQ(&PlayGround::Instance(), inScene) << "an inactive playground in the scene counts";
+  EXPECT_EQ(&PlayGround::Instance(), inScene);
+}
+
+TEST_F(PlayGroundTest, PiecesJoinEndToEndUnderAPlaygroundAwayFromTheOrigin) {
+  playground->transform()->SetPosition({10, 2, -5});
+  playground->transform()->SetLocalEulerAngles({0, 90, 0});
+  PlayInfo::level().segments = {1, 2};
+  playground->Load();
+  std::vector<Road*> pieces;
+  for (size_t i = 0; i < playground->transform()->childCount(); ++i) {
+    if (auto* road = playground->transform()->GetChild(i)->GetComponent<Road>()) {
+      pieces.push_back(road);
+    }
+  }
+  ASSERT_EQ(pieces.size(), 4u);
+  EXPECT_LT(glm::distance(pieces[0]->transform()->position(), glm::vec3(10, 2, -5)), 1e-4f);
+  for (size_t i = 1; i < pieces.size(); ++i) {
+    EXPECT_LT(glm::distance(pieces[i]->transform()->position(), pieces[i - 1]->End()->position()),
+              1e-4f)
+        << pieces[i]->gameObject()->name() << " starts where the piece before it ends";
+  }
 }
 
 TEST_F(PlayGroundTest, LoadLaysStartSegmentsAndEndThenTheHeroAndTheFood) {

@@ -47,6 +47,16 @@ TEST_F(PlayerControllerTest, PressWithoutMovementKeepsZeroAndReleaseClearsAtOnce
   EXPECT_EQ(Release({300, 800}), 0.0f);
 }
 
+TEST_F(PlayerControllerTest, AQuickReTouchWithinOneFrameStartsTheNextDrag) {
+  Press({300, 600});
+  MoveTo({300, 700});
+  Input::PointerRelease({300, 700});
+  Input::PointerPress({300, 400});
+  Step();
+  EXPECT_EQ(controller->Value(), 0.0f) << "the new touch takes its pivot";
+  EXPECT_FLOAT_EQ(MoveTo({300, 560}), 0.5f);
+}
+
 TEST_F(PlayerControllerTest, HalfAnInchDownShrinksByHalfThenStopsWithTheFinger) {
   Press({300, 600});
   EXPECT_FLOAT_EQ(MoveTo({300, 440}), -0.5f);

@@ -64,6 +64,8 @@ TEST_F(TrackPickupsTest, ASpawnedGemCountsOnceIntoTotalAndAvailableAndOnceWhenGr
 }
 
 TEST_F(TrackPickupsTest, AKeyIsPlacedOnlyWhenTheLevelPaysKeysAndVanishesAfterTheTouch) {
+  PlayInfo::result().grabGems = 3;
+  PlayInfo::result().grabFoods = 1;
   for (int keys : {1, 0}) {
     PlayInfo::level().keys = keys;
     auto* spawner = Make<SpawnKey>("KeySpawner");
@@ -75,13 +77,15 @@ TEST_F(TrackPickupsTest, AKeyIsPlacedOnlyWhenTheLevelPaysKeysAndVanishesAfterThe
     spawner->OnTriggerEnter(ColliderOf(*hero));
     Step();
     EXPECT_FALSE(object->GetComponent<SpawnKey>()) << keys;
+    EXPECT_EQ(PlayInfo::level().keys, keys) << "the level still pays its keys at its end";
     if (!key) continue;
     Step(36);
     EXPECT_TRUE(key) << "the key stays 0.7 s";
     Step(12);
     EXPECT_FALSE(key);
   }
-  EXPECT_EQ(PlayInfo::result().grabGems, 0);
+  EXPECT_EQ(PlayInfo::result().grabGems, 3) << "a key is no gem";
+  EXPECT_EQ(PlayInfo::result().grabFoods, 1);
 }
 
 TEST_F(TrackPickupsTest, ADeadZoneLosesTheRunOnceAndSwitchesTheIllusionOff) {

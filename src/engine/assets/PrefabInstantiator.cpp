@@ -1,6 +1,7 @@
 #include "engine/assets/PrefabInstantiator.h"
 
 #include <charconv>
+#include <optional>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ReferenceResolver.h"
@@ -108,7 +109,7 @@ std::shared_ptr<GameObject> PrefabInstantiator::Build(const nlohmann::ordered_js
     return nullptr;
   }
   if (node.contains("prefab")) return BuildNested(node, prefabRoot, depth);
-  auto object = GameObject::CreateDormant(node.value("name", std::string("GameObject")),
+  auto object = GameObject::CreateDormant(TextField(node, "name").value_or("GameObject"),
                                           node.contains("rect"));
   GameObject* root = prefabRoot ? prefabRoot : object.get();
   ApplyObjectSettings(*object, node);
@@ -119,7 +120,9 @@ std::shared_ptr<GameObject> PrefabInstantiator::Build(const nlohmann::ordered_js
 
 std::shared_ptr<GameObject> PrefabInstantiator::BuildNested(const nlohmann::ordered_json& node,
                                                             GameObject* prefabRoot, int depth) {
-  const std::string path = node.value("prefab", std::string());
+  const auto named = TextField(node, "prefab");
+  if (!named) return nullptr;
+  const std::string& path = *named;
   if (depth >= kMaxNesting) {
     Log::Error("Prefab " + source_ + ": nesting too deep at " + path);
     return nullptr;
@@ -132,7 +135,7 @@ std::shared_ptr<GameObject> PrefabInstantiator::BuildNested(const nlohmann::orde
   nested_.push_back(nested);
   auto object = Build(nested->root(), nullptr, depth + 1);
   if (!object) return nullptr;
-  if (node.contains("name")) object->SetName(node["name"].get<std::string>());
+  if (auto name = TextField(node, "name")) object->SetName(std::move(*name));
   // What the instance adds refers to the enclosing prefab's objects.
   GameObject* root = prefabRoot ? prefabRoot : object.get();
   ApplyObjectSettings(*object, node);
@@ -203,8 +206,23 @@ void PrefabInstantiator::ReadAllFields() {
   for (const PendingFields& entry : pending_) {
     RootResolver resolver(entry.prefabRoot, outside_);
     FieldReadContext context{&resolver};
-    entry.entry->readFields(*entry.component, *entry.fields, context);
+    try {
+      entry.entry->readFields(*entry.component, *entry.fields, context);
+    } catch (const std::exception& error) {
+      Log::Error("Prefab " + source_ + ": the fields of " + entry.entry->name + " on " +
+                 entry.component->gameObject()->name() + " cannot be read: " + error.what());
+    }
   }
+}
+
+std::optional<std::string> PrefabInstantiator::TextField(const nlohmann::ordered_json& node,
+                                                         const char* key) const {
+  const auto found = node.find(key);
+  if (found == node.end()) return std::nullopt;
+  if (found->is_string()) return found->get<std::string>();
+  Log::Error("Prefab " + source_ + ": \"" + key + "\" of an object is of type " +
+             found->type_name() + ", not a text; skipped");
+  return std::nullopt;
 }
 
 GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent) {

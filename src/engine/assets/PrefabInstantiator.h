@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class PrefabInstantiator {
                    int depth);
   static void ApplyObjectSettings(GameObject& object, const nlohmann::ordered_json& node);
   void ReadAllFields();
+  // node[key] when it is a string; none when it is absent, and logged when it is not a string.
+  std::optional<std::string> TextField(const nlohmann::ordered_json& node, const char* key) const;
 
   std::string source_;
   const ReferenceResolver* outside_;

@@ -9,7 +9,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 
@@ -40,13 +42,25 @@ struct FieldCodec<Ref<T>> {
   }
 };
 
-// An asset, stored as its catalogue path and loaded through Resources.
+// An asset, stored as its catalogue path and loaded through Resources. A path that loads
+// nothing, or a value that is not a path, is logged and leaves the member as it was.
 template <class T>
 requires std::is_base_of_v<Asset, T>
 struct FieldCodec<std::shared_ptr<T>> {
   static void Read(const nlohmann::ordered_json& value, std::shared_ptr<T>& member,
                    FieldReadContext&) {
-    if (value.is_string()) member = Resources::Load<T>(value.get<std::string>());
+    if (value.is_null()) return;
+    if (!value.is_string()) {
+      Log::Warning(TypeName<T>() + " field holds JSON of type " + value.type_name() +
+                   ", not an asset path");
+      return;
+    }
+    auto asset = Resources::Load<T>(value.get<std::string>());
+    if (!asset) {
+      Log::Warning(TypeName<T>() + " " + value.get<std::string>() + " not found");
+      return;
+    }
+    member = std::move(asset);
   }
   static void Write(nlohmann::ordered_json& value, const std::shared_ptr<T>& member) {
     value = member ? nlohmann::ordered_json(member->path()) : nlohmann::ordered_json();

@@ -95,6 +95,7 @@ void App::Frame(double realDelta) {
 void App::RunStarts() {
   while (!starting_.empty()) {
     startingNow_.swap(starting_);
+    std::erase(startingNow_, nullptr);
     std::stable_sort(startingNow_.begin(), startingNow_.end(), [](Component* a, Component* b) {
       return a->ExecutionOrder() < b->ExecutionOrder();
     });
@@ -152,7 +153,8 @@ void App::Register(Component* component) {
 }
 
 void App::Unregister(Component* component) {
-  if (std::erase(joining_, component) > 0) return;
+  // A component made this frame is both joining and waiting for its Start.
+  std::erase(joining_, component);
   auto found = std::find(updating_.begin(), updating_.end(), component);
   if (found != updating_.end()) {
     *found = nullptr;

@@ -208,12 +208,23 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
-// Nested records, as objects. Read is defined in FieldReader.h and Write in FieldWriter.h, next
-// to the visitor each uses.
+namespace detail {
+// Defined in FieldReader.h and FieldWriter.h, next to the visitor each uses.
+template <class T>
+void ReadRecord(const nlohmann::ordered_json& value, T& member, FieldReadContext& context);
+template <class T>
+void WriteRecord(nlohmann::ordered_json& value, const T& member);
+}  // namespace detail
+
+// Nested records, as objects.
 template <FieldRecord T>
 struct FieldCodec<T> {
-  static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext& context);
-  static void Write(nlohmann::ordered_json& value, const T& member);
+  static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext& context) {
+    detail::ReadRecord(value, member, context);
+  }
+  static void Write(nlohmann::ordered_json& value, const T& member) {
+    detail::WriteRecord(value, member);
+  }
 };
 
 }  // namespace engine

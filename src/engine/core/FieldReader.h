@@ -25,9 +25,8 @@ class FieldReader {
   FieldReadContext& context_;
 };
 
-template <FieldRecord T>
-void FieldCodec<T>::Read(const nlohmann::ordered_json& value, T& member,
-                         FieldReadContext& context) {
+template <class T>
+void detail::ReadRecord(const nlohmann::ordered_json& value, T& member, FieldReadContext& context) {
   if (!value.is_object()) return;
   FieldReader reader(value, context);
   member.Fields(reader);

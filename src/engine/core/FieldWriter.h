@@ -22,8 +22,8 @@ class FieldWriter {
   nlohmann::ordered_json& object_;
 };
 
-template <FieldRecord T>
-void FieldCodec<T>::Write(nlohmann::ordered_json& value, const T& member) {
+template <class T>
+void detail::WriteRecord(nlohmann::ordered_json& value, const T& member) {
   value = nlohmann::ordered_json::object();
   FieldWriter writer(value);
   // Fields is non-const so that one declaration serves both visitors; the writer only reads.

@@ -11,6 +11,7 @@ void Input::ReleaseKey(KeyCode key) {
 
 void Input::PointerPress(glm::vec2 position) {
   pointerPressed_ = true;
+  pointerEndsHeld_ = true;
   pendingPosition_ = position;
 }
 
@@ -20,6 +21,7 @@ void Input::PointerMove(glm::vec2 position) {
 
 void Input::PointerRelease(glm::vec2 position) {
   pointerReleased_ = true;
+  pointerEndsHeld_ = false;
   pendingPosition_ = position;
 }
 
@@ -44,10 +46,11 @@ void Input::NewFrame() {
   keysPressed_.reset();
   keysReleased_.reset();
 
-  // A press and a release within one frame count as a tap: down and up in the same frame.
-  pointerDown_ = pointerPressed_ && !pointerHeld_;
+  // A press and a release within one frame count as a tap: down and up in the same frame. A
+  // release and then a press (a quick re-touch) is up and down too, and the new touch is held.
+  pointerDown_ = pointerPressed_ && (!pointerHeld_ || (pointerReleased_ && pointerEndsHeld_));
   pointerUp_ = pointerReleased_ && (pointerHeld_ || pointerPressed_);
-  pointerHeld_ = (pointerHeld_ || pointerPressed_) && !pointerReleased_;
+  pointerHeld_ = (pointerHeld_ || pointerPressed_) && pointerEndsHeld_;
   pointerPressed_ = pointerReleased_ = false;
   pointerDelta_ = pendingPosition_ - pointerPosition_;
   pointerPosition_ = pendingPosition_;
@@ -61,6 +64,7 @@ void Input::NewFrame() {
 void Input::Reset() {
   keysDown_ = keysHeld_ = keysPressed_ = keysReleased_ = Keys();
   pointerDown_ = pointerUp_ = pointerHeld_ = pointerPressed_ = pointerReleased_ = false;
+  pointerEndsHeld_ = false;
   pointerPosition_ = pendingPosition_ = pointerDelta_ = glm::vec2(0.0f);
   scrollDelta_ = pendingScroll_ = glm::vec2(0.0f);
   inputString_.clear();

@@ -17,7 +17,8 @@ class Input {
   static bool GetKeyDown(KeyCode key) { return keysDown_[Index(key)]; }
   static bool GetKey(KeyCode key) { return keysHeld_[Index(key)]; }
 
-  // The pointer went down / up in this frame; is held now.
+  // The pointer went down / up in this frame; is held now. A quick re-touch (up, then down
+  // within one frame) reads down, up and held together.
   static bool pointerDown() { return pointerDown_; }
   static bool pointerUp() { return pointerUp_; }
   static bool pointerHeld() { return pointerHeld_; }
@@ -62,6 +63,8 @@ class Input {
   static inline bool pointerHeld_ = false;
   static inline bool pointerPressed_ = false;
   static inline bool pointerReleased_ = false;
+  // Whether the last press or release injected was a press.
+  static inline bool pointerEndsHeld_ = false;
   static inline glm::vec2 pointerPosition_{0.0f};
   static inline glm::vec2 pendingPosition_{0.0f};
   static inline glm::vec2 pointerDelta_{0.0f};

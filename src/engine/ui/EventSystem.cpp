@@ -53,9 +53,12 @@ void EventSystem::BeforeUpdate() {
   GameObject* over = p.pointerCurrentRaycast.gameObject.get();
 
   ProcessHover(over);
+  // A re-touch releases the old press before the new one begins.
+  const bool retouch = Input::pointerUp() && Input::pointerHeld();
+  if (retouch) ProcessRelease(over);
   if (Input::pointerDown()) ProcessPress(over);
   ProcessDrag();
-  if (Input::pointerUp()) ProcessRelease(over);
+  if (Input::pointerUp() && !retouch) ProcessRelease(over);
   ProcessScroll(over);
 }
 

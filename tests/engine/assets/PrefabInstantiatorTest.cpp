@@ -119,6 +119,43 @@ TEST_F(PrefabInstantiatorTest, BadContentIsLoggedAndSkipped) {
   EXPECT_FALSE(broken->GetComponent<Linker>()->target);
 }
 
+TEST_F(PrefabInstantiatorTest, NamesAndNestedPathsThatAreNotTextsAreLoggedWithTheFile) {
+  assets.Write("Game/Odd", R"({"name": 5, "components": [{"type": "Linker", "count": 2}],
+    "children": [{"prefab": 7}, {"name": ["Kid"]}]})");
+  ExpectError("Prefab Game/Odd: \"name\" of an object is of type number, not a text; skipped");
+  ExpectError("Prefab Game/Odd: \"prefab\" of an object is of type number, not a text; skipped");
+  ExpectError("Prefab Game/Odd: \"name\" of an object is of type array, not a text; skipped");
+  GameObject* odd = Instantiate("Game/Odd");
+  ASSERT_NE(odd, nullptr);
+  EXPECT_EQ(odd->name(), "GameObject");
+  EXPECT_EQ(odd->GetComponent<Linker>()->count, 2);
+  ASSERT_EQ(odd->transform()->childCount(), 1u);
+  EXPECT_EQ(odd->transform()->GetChild(0)->gameObject()->name(), "GameObject");
+}
+
+TEST_F(PrefabInstantiatorTest, AssetFieldsThatLoadNothingAreLogged) {
+  struct Case {
+    const char* note;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"("Notes/Absent")", "TextAsset Notes/Absent not found"},
+      {"5", "TextAsset field holds JSON of type number, not an asset path"},
+      {R"({"path": "Notes/Absent"})", "TextAsset field holds JSON of type object, not an asset path"},
+  };
+  for (const Case& c : cases) {
+    logs.clear();
+    assets.Write("Game/Noted",
+                 std::string(R"({"components": [{"type": "Linker", "note": )") + c.note + "}]}");
+    engine::Resources::UnloadUnusedAssets();
+    GameObject* noted = Instantiate("Game/Noted");
+    ASSERT_NE(noted, nullptr);
+    EXPECT_FALSE(noted->GetComponent<Linker>()->note);
+    EXPECT_EQ(LoggedAt(engine::LogLevel::Warning), 1u) << c.note;
+    EXPECT_TRUE(Logged(c.logged)) << c.note;
+  }
+}
+
 TEST_F(PrefabInstantiatorTest, ResourcesCacheAndUnload) {
   assets.Write("Notes/A", "a", ".txt");
   EXPECT_EQ(Resources::Load<engine::TextAsset>("Notes/Missing"), nullptr);

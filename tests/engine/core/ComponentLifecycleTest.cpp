@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EngineTest.h"
 #include "engine/core/Ref.h"
 
@@ -123,6 +125,31 @@ TEST_F(ComponentLifecycleTest, DestroyImmediateNullsTheWholeSubtree) {
   EXPECT_FALSE(child);
   EXPECT_EQ(journal.back(), "c.OnDestroy");
   Step();
+}
+
+// In its first Update, makes an object with a Recorder and destroys it at once, as a factory
+// does with a copy it refuses.
+class RefusingBuilder : public Component {
+ public:
+  void Update() override {
+    if (built_) return;
+    built_ = true;
+    GameObject* copy = GameObject::Create("copy");
+    copy->AddComponent<Recorder>("copy");
+    engine::DestroyImmediate(copy);
+  }
+
+ private:
+  bool built_ = false;
+};
+
+TEST_F(ComponentLifecycleTest, AComponentMadeAndDestroyedAtOnceNeverStarts) {
+  GameObject::Create("builder")->AddComponent<RefusingBuilder>();
+  GameObject::Create("a")->AddComponent<Recorder>("a");
+  journal.clear();
+  Step(2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "copy.Start"), 0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a.Update"), 2);
 }
 
 TEST_F(ComponentLifecycleTest, ComponentDestroyedDuringUpdateLeavesOthersRunning) {

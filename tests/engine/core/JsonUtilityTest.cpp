@@ -245,6 +245,34 @@ TEST(JsonUtilityTest, WrongTypedMembersKeepDefaults) {
   }
 }
 
+TEST(JsonUtilityTest, CheckedReadingNamesMisfitsAndTakesTheirFallbackValues) {
+  Record fallback;
+  fallback.count = 40;
+  fallback.title = "kept";
+  fallback.at = {7, 8, 9};
+  fallback.scores = {4, 5};
+  struct Case {
+    const char* text;
+    std::vector<std::string> misfits;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"({"count":12,"ratio":2,"size":{"x":0.1}})", {}, R"("count":12)"},
+      {R"({"count":"many","title":"new"})", {"/count"}, R"("count":40,"title":"new")"},
+      {R"({"count":2.5})", {"/count"}, R"("count":40)"},
+      {R"({"at":{"x":1,"y":"2"}})", {"/at/y"}, R"("at":{"x":1.0,"y":8.0,"z":0.0})"},
+      {R"({"scores":[1,"x"]})", {"/scores/1"}, R"("scores":[1,5])"},
+      {R"({"title":5,"enabled":0,"unknown":"x"})", {"/title", "/enabled"}, R"("title":"kept")"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> misfits;
+    const Record read = JsonUtility::FromJsonChecked(c.text, fallback, misfits);
+    EXPECT_EQ(misfits, c.misfits) << c.text;
+    EXPECT_NE(JsonUtility::ToJson(read).find(c.expected), std::string::npos)
+        << c.text << " read as " << JsonUtility::ToJson(read);
+  }
+}
+
 TEST(JsonUtilityTest, NumbersConvertBetweenIntegerAndFloat) {
   struct Case {
     const char* text;
@@ -284,11 +312,15 @@ TEST(JsonUtilityTest, DeeplyNestedTextIsRefusedBeforeItIsBuilt) {
 }
 
 TEST(JsonUtilityTest, MalformedTextIsReportedWithoutQuotingIt) {
-  try {
-    JsonUtility::FromJson<Record>(R"({"secret": "salt-4711" oops})");
-    FAIL() << "no error";
-  } catch (const JsonError& error) {
-    EXPECT_EQ(std::string(error.what()).find("salt-4711"), std::string::npos) << error.what();
+  // The second is a number too large for a double, found by fuzzing remote payloads: it threw
+  // the parser's own exception past every handler.
+  for (const char* text : {R"({"secret": "salt-4711" oops})", R"({"count": 4711e4711})"}) {
+    try {
+      JsonUtility::FromJson<Record>(text);
+      ADD_FAILURE() << "no error for " << text;
+    } catch (const JsonError& error) {
+      EXPECT_EQ(std::string(error.what()).find("4711"), std::string::npos) << error.what();
+    }
   }
 }
 

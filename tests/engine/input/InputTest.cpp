@@ -43,4 +43,19 @@ TEST_F(InputTest, PressAndReleaseWithinOneFrameIsATap) {
   EXPECT_FALSE(Input::pointerUp());
 }
 
+TEST_F(InputTest, AReleaseThenAPressWithinOneFrameIsANewTouchThatStaysHeld) {
+  Input::PointerPress({5, 5});
+  Step();
+  Input::PointerRelease({5, 5});
+  Input::PointerPress({8, 8});
+  Step();
+  EXPECT_TRUE(Input::pointerUp());
+  EXPECT_TRUE(Input::pointerDown());
+  EXPECT_TRUE(Input::pointerHeld());
+  Step();
+  EXPECT_FALSE(Input::pointerDown());
+  EXPECT_FALSE(Input::pointerUp());
+  EXPECT_TRUE(Input::pointerHeld());
+}
+
 }  // namespace

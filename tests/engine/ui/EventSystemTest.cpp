@@ -199,6 +199,20 @@ TEST_F(EventSystemTest, ClickUnlessThePointerMovedPastTheDragThreshold) {
   }
 }
 
+TEST_F(EventSystemTest, AReTouchWithinOneFrameReleasesTheOldPressBeforeTheNewOne) {
+  Record(Box("A", {0, 0}, {200, 200}));
+  Press({100, 100});
+  Input::PointerRelease({100, 100});
+  Input::PointerPress({150, 150});
+  Step();
+  Release({150, 150});
+  std::vector<std::string> events = Events();
+  std::erase_if(events,
+                [](const std::string& e) { return e.ends_with("enter") || e.ends_with("exit"); });
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"A.down", "A.up", "A.click", "A.down", "A.up", "A.click"}));
+}
+
 TEST_F(EventSystemTest, DragTakesThePressAwayFromAClickableChild) {
   GameObject* list = Box("List", {0, 0}, {400, 400});
   list->AddComponent<Dragger>(&journal);

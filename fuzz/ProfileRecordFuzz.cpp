@@ -1,0 +1,30 @@
+// The scrambled profile record as a data folder holds it: the input is the file's bytes.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "framework/PlayerPrefsEx.h"
+#include "profile/ProfileModel.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::filesystem::path folder = [] {
+    auto path = std::filesystem::temp_directory_path() / "oro-fuzz-profile";
+    std::filesystem::create_directories(path);
+    engine::Log::SetEcho(false);
+    return path;
+  }();
+  engine::App app;
+  engine::Application::SetFolders(folder, folder / "cache");
+  const auto file = folder / Brevon::PlayerPrefsEx::FileName("Profile.Data");
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  Oro::ProfileModel profile;
+  Brevon::PlayerPrefsEx::ReadObject("Profile.Data", profile);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return 0;
+}
