@@ -5,7 +5,11 @@
 #include "ScreenTest.h"
 #include "flow/PlayInfo.h"
 #include "profile/Profile.h"
+#include "screens/InstagramReward.h"
 #include "screens/Popup_Confirm.h"
+#include "screens/Popup_Heros.h"
+#include "screens/Popup_Settings.h"
+#include "screens/UiDailyReward.h"
 #include "ui/UiShowHide.h"
 #include "world/PlayGround.h"
 
@@ -28,6 +32,21 @@ TEST_F(State_MainTest, ThePlayControlStartsTheLevel) {
   EXPECT_TRUE(Tap("#TapToPlay"));
   EXPECT_EQ(engine::TypeNameOf(*Brevon::GameManager::CurrentState()), "State_Playing");
   EXPECT_FALSE(Tap("#Title")) << "the title takes no touches";
+}
+
+TEST_F(State_MainTest, TheHomeScreenOpensTheMetaGameScreens) {
+  Open<State_Main>();
+  Seconds(1.5);
+  EXPECT_TRUE(Tap("#Heroes"));
+  Seconds(0.5);
+  EXPECT_NE(dynamic_cast<Popup_Heros*>(Brevon::GameManager::CurrentPopup()), nullptr);
+  Back();
+  Seconds(1);
+  EXPECT_TRUE(Tap("#TopBar/Settings"));
+  Seconds(0.5);
+  EXPECT_NE(dynamic_cast<Popup_Settings*>(Brevon::GameManager::CurrentPopup()), nullptr);
+  EXPECT_NE(Find("#DailyReward")->GetComponent<UiDailyReward>(), nullptr);
+  EXPECT_NE(Find("#InstagramReward")->GetComponent<InstagramReward>(), nullptr);
 }
 
 TEST_F(State_MainTest, AClosingHomeScreenStartsNoSecondLevel) {
