@@ -15,6 +15,7 @@
 #include "screens/Popup_OpenChest.h"
 #include "screens/Popup_Pause.h"
 #include "screens/Popup_Prelose.h"
+#include "screens/Popup_Rateus.h"
 #include "screens/State_Main.h"
 #include "screens/State_Playing.h"
 #include "screens/State_Win.h"
@@ -108,6 +109,9 @@ void Autoplay::OnPopup() {
     TapWhenSettled(pause->homeButton.get());
   } else if (auto* board = dynamic_cast<Popup_OpenChest*>(popup)) {
     OnChestBoard(*board);
+  } else if (auto* rating = dynamic_cast<Popup_Rateus*>(popup)) {
+    // "Later": a rating would open the store.
+    TapWhenSettled(rating->closeButton.get());
   }
 }
 

@@ -20,6 +20,7 @@
 #include "screens/State_Playing.h"
 #include "screens/State_Win.h"
 #include "services/Ad.h"
+#include "services/Rateus.h"
 #include "ui/UiShowHide.h"
 #include "world/PlayGround.h"
 
@@ -53,9 +54,13 @@ void State_Main::Start() {
   if (levelsButton) {
     levelsButton->onClick.Add(*this, [this] { Open<Popup_Worlds>(); });
   }
+  const auto& reward = Oro::PlayInfo::result().reward;
+  if (reward.gems > 0 || reward.hero > 0) Rateus::AddJoy(1);
   ResetLevelModel();
   PlayGround::Instance().Load();
-  Brevon::UiShowHide::ShowAll(*transform());
+  Rateus::CheckJoy([home = engine::Ref<State_Main>(this)] {
+    if (home) Brevon::UiShowHide::ShowAll(*home->transform());
+  });
   Brevon::AudioManager::PlayMusic(engine::Random::Range(0, kMusicDraws), kMusicVolume, kMusicFadeIn,
                                   kMusicFadeOut);
   if (Oro::Profile::Keys() >= Oro::Profile::kMaxKeys) {
