@@ -154,7 +154,7 @@ void Autoplay::OnWin() {
 }
 
 bool Autoplay::TapWhenSettled(engine::Button* button) {
-  if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) {
+  if (!Tappable(button)) {
     waitingFor_ = nullptr;
     return false;
   }
@@ -164,8 +164,7 @@ bool Autoplay::TapWhenSettled(engine::Button* button) {
   }
   settled_ += engine::Time::unscaledDeltaTime();
   if (settled_ < kSettleSeconds) return false;
-  const auto corners = static_cast<engine::RectTransform*>(button->transform())->GetWorldCorners();
-  Press((glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
+  Press(static_cast<engine::RectTransform*>(button->transform())->GetWorldCenter());
   waitingFor_ = nullptr;
   return true;
 }

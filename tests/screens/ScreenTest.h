@@ -56,9 +56,8 @@ class ScreenTest : public ProfileFixture {
   bool Tap(std::string_view path) {
     engine::GameObject* target = Find(path);
     if (!target) return false;
-    const auto corners =
-        static_cast<engine::RectTransform*>(target->transform())->GetWorldCorners();
-    const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    const glm::vec2 centre =
+        static_cast<engine::RectTransform*>(target->transform())->GetWorldCenter();
     engine::Input::PointerPress(centre);
     Step();
     const auto& pointer = app->GetModule<engine::EventSystem>()->pointer();

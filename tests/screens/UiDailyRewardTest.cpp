@@ -36,9 +36,8 @@ class UiDailyRewardTest : public ScreenTest {
     return widget->transform()->Find("Countdown")->gameObject()->GetComponent<engine::Text>()->text;
   }
   void TapAt(engine::GameObject* target) {
-    const auto corners =
-        static_cast<engine::RectTransform*>(target->transform())->GetWorldCorners();
-    const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    const glm::vec2 centre =
+        static_cast<engine::RectTransform*>(target->transform())->GetWorldCenter();
     engine::Input::PointerPress(centre);
     Step();
     engine::Input::PointerRelease(centre);

@@ -66,6 +66,11 @@ RectTransform::Corners RectTransform::GetWorldCorners() {
   return corners;
 }
 
+glm::vec2 RectTransform::GetWorldCenter() {
+  const Corners corners = GetWorldCorners();
+  return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+}
+
 glm::vec2 RectTransform::AnchorReference(const Rect* parentRect) const {
   if (!parentRect) return glm::vec2(0.0f);
   return parentRect->position() +

@@ -62,6 +62,8 @@ class RectTransform : public Transform {
   Corners GetLocalCorners() const;
   // In world space (screen pixels under a screen-space canvas); lays the chain out first.
   Corners GetWorldCorners();
+  // The middle of the world corners (where a finger taps the element).
+  glm::vec2 GetWorldCenter();
 
   // Places this rectangle in `parentRect` (null: no rectangle above): sets the local x and y
   // from the anchors, after taking over a position written directly since the last layout.
