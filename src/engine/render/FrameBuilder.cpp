@@ -126,7 +126,10 @@ SceneLighting FrameBuilder::Lighting() {
   SceneLighting lighting;
   if (const Light* light = Light::main()) {
     lighting.hasLight = true;
-    lighting.lightDirection = glm::normalize(light->direction());
+    const Camera* camera = Camera::main();
+    const glm::vec3 viewForward =
+        camera ? camera->transform()->forward() : glm::vec3(0.0f, 0.0f, 1.0f);
+    lighting.lightDirection = glm::normalize(light->direction(viewForward));
     lighting.lightColor = glm::vec3(light->color) * light->intensity;
   }
   const RenderSettings& settings = RenderSettings::active();
