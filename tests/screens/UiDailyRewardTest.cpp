@@ -63,6 +63,7 @@ TEST_F(UiDailyRewardTest, CountsDownToTheRewardAndSaysWhenItIsNotReady) {
   ASSERT_NE(notReady, nullptr);
   EXPECT_EQ(notReady->descLabel->text, UiDailyReward::kNotReadyText);
   EXPECT_TRUE(notReady->okButton->gameObject()->activeSelf());
+  EXPECT_EQ(notReady->okLabel->text, Brevon::Popup_Confirm::kNoteOkText);
   EXPECT_FALSE(notReady->cancelButton->gameObject()->activeSelf());
   Seconds(1.5);
   TapAt(notReady->okButton->gameObject());
