@@ -254,7 +254,8 @@ void Autoplay::OnWin() {
   engine::Button* next = win->nextButton.get();
   if (next && next->gameObject()->activeInHierarchy()) {
     TapWhenSettled(next);
-  } else if (!claimed_ || !claim) {
+  } else if (!claimed_ || !claim || Tappable(claimButton)) {
+    // Declined, or the claim's advert ended without its reward (the offer is usable again).
     TapWhenSettled(win->noButton.get());
   }
 }
