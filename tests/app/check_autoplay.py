@@ -8,14 +8,17 @@ board chests opened never go back; with the fit policy every level is won, the l
 by one each, and a level begun with a food count that is a multiple of 4 is the gem-rush level
 (no food to catch: skill drops by the lose factor), the others catch their food (skill rises);
 with the none policy every level is lost, pays nothing and the level stays. With --meta, the
-parts together must have bought heroes (gems spent, more heroes owned than at the start) and
-opened chests on a chest board.
+parts together must have bought heroes (gems spent, more heroes owned than at the start),
+opened chests on a chest board and rated the game, asking for the store page. The runs find an
+`xdg-open` on their PATH that records what it is handed: a headless run must never use it.
 """
 import argparse
+import os
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 LEVEL = re.compile(r"^level (\d+): (Win|Lose) gems \+(\d+) keys (\d+) food (\d+) skill (-?\d+)$")
 PROFILE = re.compile(r"^profile: level (\d+) gems (\d+) keys (\d+) food (\d+) skill (-?\d+) session (\d+) "
@@ -27,10 +30,10 @@ def fail(message, output):
     sys.exit(f"{message}\n--- output ---\n{output}")
 
 
-def run(oro, data, levels, options, start):
+def run(oro, data, levels, options, start, env):
     command = [oro, "--headless", "--autoplay", str(levels), "--data-dir", data, "--seed", "5"]
     command += options.split()
-    done = subprocess.run(command, capture_output=True, text=True, timeout=3000)
+    done = subprocess.run(command, capture_output=True, text=True, timeout=3000, env=env)
     output = done.stdout
     if done.returncode != 0:
         fail(f"{' '.join(command)} exited with {done.returncode}\n{done.stderr}", output)
@@ -71,7 +74,8 @@ def run(oro, data, levels, options, start):
         fail(f"heroes {heroes} and chests {chests} went back to {heroes_after} and {chests_after}",
              output)
     print(f"{levels} levels from level {start[0]}: {profiles[0].group(0)}")
-    return profile[0], profile[1], profile[3], profile[4], heroes_after, chests_after, spent_before + spent
+    state = profile[0], profile[1], profile[3], profile[4], heroes_after, chests_after, spent_before + spent
+    return state, output
 
 
 def main():
@@ -86,13 +90,25 @@ def main():
     # opened, nothing spent.
     first = (1, 50, 1, 0, 1, 0, 0)
     state = first
-    for part in arguments.parts:
-        levels, _, options = part.partition(":")
-        state = run(arguments.oro, arguments.data, int(levels), options, state)
+    pages = []
+    with tempfile.TemporaryDirectory() as opener_folder:
+        handed = os.path.join(opener_folder, "handed")
+        opener = os.path.join(opener_folder, "xdg-open")
+        with open(opener, "w") as script:
+            script.write(f'#!/bin/sh\necho "$1" >> {handed}\n')
+        os.chmod(opener, 0o755)
+        env = dict(os.environ, PATH=opener_folder + os.pathsep + os.environ.get("PATH", ""))
+        for part in arguments.parts:
+            levels, _, options = part.partition(":")
+            state, output = run(arguments.oro, arguments.data, int(levels), options, state, env)
+            pages += [line for line in output.splitlines() if line.startswith("[Intent] Open ")]
+        if os.path.exists(handed):
+            with open(handed) as opened:
+                sys.exit(f"a headless run handed pages to the desktop opener:\n{opened.read()}")
     _, _, _, _, heroes, chests, spent = state
-    if arguments.meta and (heroes <= first[4] or chests == 0 or spent == 0):
-        sys.exit(f"no heroes bought or no chest board opened: heroes {heroes}, chests {chests}, "
-                 f"gems spent {spent}")
+    if arguments.meta and (heroes <= first[4] or chests == 0 or spent == 0 or not pages):
+        sys.exit(f"no heroes bought, no chest board opened or no rating: heroes {heroes}, chests "
+                 f"{chests}, gems spent {spent}, pages asked for {pages}")
 
 
 main()
