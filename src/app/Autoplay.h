@@ -19,7 +19,6 @@
 // levels it claims the daily reward when ready, buys random heroes while the gems allow, spends
 // every key on the chest board and rates the game 5 stars. It reports every level and, at the
 // end, the profile with the gems earned and spent meanwhile.
-class Popup_Chest;
 class Popup_Heros;
 class Popup_OpenChest;
 class Popup_Rateus;
