@@ -15,9 +15,14 @@
 
 // A bot that plays levels through the real screens as a player would: it taps their controls
 // (pressing in one frame, releasing in the next) once they have settled, and shapes the hero
-// with the fit policy's finger drags. It answers the revive offer and the claim as told, and
-// reports every level and, at the end, the profile.
+// with the fit policy's finger drags. It answers the revive offer and the claim as told; between
+// levels it claims the daily reward when ready, buys random heroes while the gems allow, spends
+// every key on the chest board and rates the game 5 stars. It reports every level and, at the
+// end, the profile with the gems earned and spent meanwhile.
+class Popup_Heros;
 class Popup_OpenChest;
+class Popup_Rateus;
+class State_Main;
 
 class Autoplay : public Brevon::Base {
  public:
@@ -45,19 +50,32 @@ class Autoplay : public Brevon::Base {
 
   // "level N: <Win|Lose> gems +G keys K food F skill S"
   static std::string LevelLine(int level, bool won, int gemsGained);
-  // "profile: level L gems G keys K food F skill S session N"
-  static std::string ProfileLine();
+  // "profile: level L gems G keys K food F skill S session N heroes H chests C spent P earned E"
+  // (heroes owned, board chests ever opened; gems spent and earned since the bot began).
+  std::string ProfileLine() const;
 
  private:
+  // Counts the gems earned and spent from now on, from the profile's balance events.
+  void BeginCounting();
   void OnHome();
+  // Taps the daily reward or the heroes button when they have something to give; false when
+  // neither has.
+  bool OnHomeMeta(State_Main& home);
   void OnPlaying();
   void OnPopup();
-  // Opens a chest with each key, then leaves the board.
+  // Opens a chest with each key, takes the three more keys when claiming, then leaves the board.
   void OnChestBoard(Popup_OpenChest& board);
+  // Buys random heroes while the gems allow, paging to a set that sells them, then closes.
+  void OnHeroes(Popup_Heros& heroes);
+  // Rates 5 stars, then sends.
+  void OnRating(Popup_Rateus& rating);
+  // The first set sold for gems that the gems buy a hero of; -1 when none.
+  static int AffordableSet();
   static bool Tappable(const engine::Button* button);
   void OnWin();
-  // Taps `button` once it has been usable for kSettleSeconds; true when the tap began.
-  bool TapWhenSettled(engine::Button* button);
+  // Taps `button` once it has been usable for kSettleSeconds (and `extraSeconds`); true when the
+  // tap began.
+  bool TapWhenSettled(engine::Button* button, float extraSeconds = 0);
   void Press(glm::vec2 point);
   void EndLevel();
 
@@ -76,6 +94,12 @@ class Autoplay : public Brevon::Base {
   int levelNumber_ = 0;
   int gemsBefore_ = 0;
   float runSeconds_ = 0;
+  // The chest board whose keys advert was last taken, and its opened chests then.
+  engine::Ref<Popup_OpenChest> advertBoard_;
+  int advertOpened_ = -1;
+  bool counting_ = false;
+  int gemsEarned_ = 0;
+  int gemsSpent_ = 0;
   std::unique_ptr<FitPolicy> policy_;
   ShapeDrag drag_;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Launcher.h"
+#include "framework/Timer.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ constexpr int kFramesPerLevel = static_cast<int>((Autoplay::kMaxRunSeconds + 120
 int AutoplaySession::Run(const Options& options, const DesktopServicesOptions& services) {
   engine::AudioDevice::UseSilentMixer();
   engine::App app;
+  // The device clock of countdowns runs with the game's, so the daily reward is due at the same
+  // moment of every run.
+  const std::int64_t startSeconds =
+      Brevon::Online::Timer::CurrentSeconds() - Brevon::Online::Timer::kUnixEpochSeconds;
+  Brevon::Online::Timer::SetClock([startSeconds] {
+    return startSeconds + static_cast<std::int64_t>(engine::Time::unscaledTime());
+  });
   // Adverts answer on their own, rewarded unless a setting says otherwise.
   if (!InstallDesktopServices(services, false) || !engine::Launcher::Boot()) return 1;
   auto* bot = engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>();

@@ -4,8 +4,8 @@
 
 // `oro --headless --autoplay N`: boots the game headless on the virtual clock with the desktop
 // services stand-in (adverts answer on their own, rewarded unless `--sdk adAnswer=...` says
-// otherwise), lets the Autoplay bot play N levels and prints its lines; the profile is saved as
-// in play.
+// otherwise) and the countdowns' device clock following the game's, lets the Autoplay bot play
+// N levels and prints its lines; the profile is saved as in play.
 class AutoplaySession {
  public:
   struct Options {

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include <memory>
+
+#include "engine/platform/DesktopIntents.h"
+#include "engine/platform/Platform.h"
 #include "services/desktop/DesktopSdk.h"
 
 bool InstallDesktopServices(const DesktopServicesOptions& options, bool player) {
@@ -16,5 +20,7 @@ bool InstallDesktopServices(const DesktopServicesOptions& options, bool player) 
     }
   }
   OrvelNimbra::Desktop::DesktopSdk::Install(std::move(settings));
+  // Nobody is at the screen to see a page opened: addresses are only logged.
+  if (!player) engine::Platform::SetIntents(std::make_shared<engine::DesktopIntents>(false));
   return true;
 }

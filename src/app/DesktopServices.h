@@ -13,6 +13,7 @@ struct DesktopServicesOptions {
 };
 
 // Installs the stand-in as the App's Java bridge, before the boot. The player answers the
-// adverts in the window unless a setting says otherwise. False, with the reason on standard
+// adverts in the window unless a setting says otherwise; without the player, store and social
+// pages are only logged, never handed to the desktop's opener. False, with the reason on standard
 // error, when a setting does not apply.
 bool InstallDesktopServices(const DesktopServicesOptions& options, bool player);

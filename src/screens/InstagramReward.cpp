@@ -2,7 +2,9 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "flow/GameManager.h"
 #include "profile/SocialReward.h"
+#include "screens/Popup_Rewards.h"
 
 REGISTER_COMPONENT(InstagramReward);
 
@@ -16,6 +18,7 @@ void InstagramReward::Start() {
 }
 
 void InstagramReward::Claim() {
-  Oro::SocialReward::Claim();
+  const int gems = Oro::SocialReward::Claim();
+  if (auto* rewards = Brevon::GameManager::OpenPopup<Popup_Rewards>()) rewards->Setup(gems, 0, 0);
   gameObject()->SetActive(false);
 }

@@ -36,8 +36,7 @@ void Popup_Chest::Open() {
   const auto result = Oro::Chests::PayChest(reward_, "chestPopUp");
   if (onPaid_) onPaid_();
   if (button) {
-    UiChestItem::ShowOpened(*button->gameObject(), button.get(), animator.get(), rewardLabel.get(),
-                            result);
+    UiChestItem::ShowOpened(*button->gameObject(), button.get(), animator.get(), result);
   }
   DelayCall(kCloseDelay, [this] { Back(); });
 }

@@ -6,7 +6,6 @@
 #include "config/OroModel.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "flow/GameState.h"
 #include "framework/SimpleAnimation.h"
 
@@ -18,13 +17,11 @@ class Popup_Chest : public Brevon::GameState {
 
   engine::Ref<engine::Button> button;
   engine::Ref<Brevon::SimpleAnimation> animator;
-  engine::Ref<engine::Text> rewardLabel;
 
   template <class F>
   void Fields(F& f) {
     f("button", button);
     f("animator", animator);
-    f("rewardLabel", rewardLabel);
   }
 
   // `placement` is accepted and not used; onPaid runs once the chest has paid.

@@ -32,6 +32,7 @@ Popup_Confirm* Popup_Confirm::Setup(bool displayOkButton, bool displayCancelButt
     auto* rect = descLabel->rectTransform();
     rect->SetOffsetMin(rect->offsetMin() + glm::vec2(0, buttonSize));
   }
+  if (displayOkButton && !displayCancelButton && okLabel) okLabel->text = kNoteOkText;
   return this;
 }
 

@@ -19,6 +19,8 @@ namespace Brevon {
 class Popup_Confirm : public GameState {
  public:
   using Callback = std::function<void(bool isok)>;
+  // A lone OK button acknowledges a note and reads this.
+  static constexpr const char* kNoteOkText = "OK";
 
   float minHeight = 200;
   float maxHeight = 450;
@@ -27,6 +29,7 @@ class Popup_Confirm : public GameState {
   engine::Ref<engine::RectTransform> panel;
   engine::Ref<engine::Text> descLabel;
   engine::Ref<engine::Button> okButton;
+  engine::Ref<engine::Text> okLabel;
   engine::Ref<engine::Button> cancelButton;
   // Optional full-screen backdrop that answers no.
   engine::Ref<engine::Button> backgroundCancelButton;
@@ -40,6 +43,7 @@ class Popup_Confirm : public GameState {
     f("panel", panel);
     f("descLabel", descLabel);
     f("okButton", okButton);
+    f("okLabel", okLabel);
     f("cancelButton", cancelButton);
     f("backgroundCancelButton", backgroundCancelButton);
   }

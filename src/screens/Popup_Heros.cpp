@@ -10,6 +10,7 @@
 #include "framework/TransformEx.h"
 #include "profile/HeroShop.h"
 #include "profile/OroProfile.h"
+#include "screens/Popup_Rewards.h"
 #include "services/AdvertAnswer.h"
 #include "ui/UiCelebration.h"
 #include "ui/UiGrid.h"
@@ -81,6 +82,7 @@ void Popup_Heros::Unlock() {
     if (slot->HeroId() == heroId && celebration) celebration->Play();
   }
   UpdateUnlockButton();
+  if (auto* rewards = Brevon::GameManager::OpenPopup<Popup_Rewards>()) rewards->Setup(0, heroId, 0);
 }
 
 engine::Routine Popup_Heros::WatchAdvert() {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "flow/Rewards.h"
 #include "framework/Base.h"
 #include "framework/SimpleAnimation.h"
@@ -12,24 +11,24 @@
 // One chest of the chest board: a tap with a key in hand opens it and shows what it paid.
 class UiChestItem : public Brevon::Base {
  public:
+  // Seconds of game time before the reward popup shows what a chest paid.
+  static constexpr float kRewardsDelay = 1.0f;
+
   engine::Ref<engine::Button> button;
   engine::Ref<Brevon::SimpleAnimation> animator;
-  // Shown once opened, with the payout.
-  engine::Ref<engine::Text> rewardLabel;
 
   template <class F>
   void Fields(F& f) {
     f("button", button);
     f("animator", animator);
-    f("rewardLabel", rewardLabel);
   }
 
   // onOpen runs after each opening that paid.
   UiChestItem* Setup(std::function<void()> onOpen);
-  // Shows an opened chest: no more taps, the payout, the celebration on `chest` and the sound.
+  // Shows an opened chest: no more taps, its opening and celebration on `chest`, the reward
+  // popup with what it paid, and the sound.
   static void ShowOpened(engine::GameObject& chest, engine::Button* button,
-                         Brevon::SimpleAnimation* animator, engine::Text* rewardLabel,
-                         const Oro::Rewards::Result& result);
+                         Brevon::SimpleAnimation* animator, const Oro::Rewards::Result& result);
 
  private:
   void Open();

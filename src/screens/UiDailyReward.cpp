@@ -6,13 +6,13 @@
 #include "engine/core/Wait.h"
 #include "flow/GameManager.h"
 #include "screens/Popup_Chest.h"
+#include "screens/Popup_Confirm.h"
 #include "services/DailyReward.h"
 
 REGISTER_COMPONENT(UiDailyReward);
 
 void UiDailyReward::Start() {
   if (button) button->onClick.Add(*this, [this] { Claim(); });
-  if (hint) hint->gameObject()->SetActive(false);
   StartRoutine(Tick());
 }
 
@@ -36,10 +36,9 @@ void UiDailyReward::Refresh() {
 
 void UiDailyReward::Claim() {
   if (!Oro::DailyReward::Ready()) {
-    if (!hint) return;
-    hint->text = kNotReadyText;
-    hint->gameObject()->SetActive(true);
-    DelayCall(kHintSeconds, [this] { hint->gameObject()->SetActive(false); });
+    if (auto* notReady = Brevon::GameManager::OpenPopup<Brevon::Popup_Confirm>()) {
+      notReady->Setup(kNotReadyText, true, false, nullptr);
+    }
     return;
   }
   auto* chest = Brevon::GameManager::OpenPopup<Popup_Chest>();

@@ -8,25 +8,21 @@
 #include "framework/SimpleAnimation.h"
 
 // The daily reward's button: counts down to the next free chest and, once ready, opens the
-// single chest paying the daily reward model.
+// single chest paying the daily reward model; before, a tap says it is not ready yet.
 class UiDailyReward : public Brevon::Base {
  public:
   static constexpr const char* kReadyText = "DAILY REWARD";
   static constexpr const char* kNotReadyText = "not ready yet!";
-  static constexpr float kHintSeconds = 1.5f;
 
   engine::Ref<engine::Button> button;
   engine::Ref<engine::Text> label;
   engine::Ref<Brevon::SimpleAnimation> animator;
-  // Says "not ready yet!" for a moment after a tap during the countdown.
-  engine::Ref<engine::Text> hint;
 
   template <class F>
   void Fields(F& f) {
     f("button", button);
     f("label", label);
     f("animator", animator);
-    f("hint", hint);
   }
 
   void Start() override;

@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Startup.h"
 #include "flow/Loader.h"
+#include "framework/MobileNotification.h"
 #include "framework/Timer.h"
 #include "profile/Profile.h"
 #include "services/Analytics.h"
-#include "services/MobileNotification.h"
 
 STARTUP_HOOK(AfterSceneLoad, Oro::DailyReward::Initialize);
 
@@ -57,15 +57,16 @@ void DailyReward::ApplyRemoteConfig() {
     Brevon::Online::Timer::Set(model.timerId, kFirstSessionDelay, 0);
   }
   if (model.interval > kMinReminderInterval && model.notificationText.size() >= kMinPayloadLength) {
-    MobileNotification::OnScheduleNotification().Add(&DailyReward::ScheduleReminder);
+    Brevon::MobileNotification::OnScheduleNotification().Add(&DailyReward::ScheduleReminder);
   }
 }
 
 void DailyReward::ScheduleReminder() {
   Log("Schedule daily reward notification.");
   const int remain = RemainSeconds();
-  MobileNotification::SendNotification(remain < kMinReminderDelay ? kLateReminderDelay : remain,
-                                       Config::DailyReward().notificationText, "app_icon");
+  Brevon::MobileNotification::SendNotification(
+      remain < kMinReminderDelay ? kLateReminderDelay : remain,
+      Config::DailyReward().notificationText, "app_icon");
 }
 
 int DailyReward::RemainSeconds() {

@@ -332,8 +332,9 @@ TEST_F(ScreenTourTest, ReviveOfferAndLose) {
 }
 
 // Each popup over the dimmed home screen, in one session: its cream card under a coloured
-// ribbon and the controls that say which screen it is. The back key closes each in turn (it has
-// faded out before the next shot); the loading cover comes last, above everything.
+// ribbon and the controls that say which screen it is; the single chest's payout in the reward
+// popup over it. The back key closes each in turn (it has faded out before the next shot); the
+// loading cover comes last, above everything.
 TEST_F(ScreenshotTest, ShowsEachPopup) {
   struct Look {
     const char* what;
@@ -360,7 +361,9 @@ TEST_F(ScreenshotTest, ShowsEachPopup) {
         {"the later button", {110, 830}, {140, 140, 158}}}},
       {"Popup_Chest",
        {{"ribbon", {200, 290}, {56, 194, 92}},
-        {"the payout's gold tile", {250, 600}, {255, 209, 51}}}},
+        {"the opened chest's lid", {250, 600}, {217, 115, 31}}}},
+      {"Popup_Rewards",
+       {{"card", {120, 800}, {50, 42, 112}}, {"the gems tile", {190, 600}, {40, 33, 93}}}},
       {"Popup_Loading",
        {{"the cover", {30, 30}, {77, 140, 242}}, {"the title", {360, 500}, {255, 209, 51}}}},
   };
@@ -375,7 +378,8 @@ TEST_F(ScreenshotTest, ShowsEachPopup) {
   }
   add({R"({"cmd":"open","screen":"Popup_Chest"})", R"({"cmd":"frames","n":90})",
        R"({"cmd":"tap","path":"Canvas/Popup_Chest/Panel/Chest"})", R"({"cmd":"frames","n":12})",
-       "SHOT:Popup_Chest"});
+       "SHOT:Popup_Chest", R"({"cmd":"frames","n":140})", "SHOT:Popup_Rewards",
+       R"({"cmd":"key","key":"back"})", R"({"cmd":"frames","n":120})"});
   add(OpenAndShoot("Popup_Loading"));
   const auto shots = DriveWindow(commands);
   for (const auto& [screen, looks] : popups) {

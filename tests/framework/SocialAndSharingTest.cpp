@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "EngineTest.h"
+#include "TempFolder.h"
 #include "engine/platform/DesktopIntents.h"
 #include "engine/platform/IntentsDouble.h"
 #include "engine/platform/Platform.h"
@@ -49,6 +52,28 @@ TEST_F(SocialAndSharingTest, TheDesktopLogsAddressesAndNeedsAnOpener) {
   EXPECT_TRUE(Logged("[Intent] Open https://example.invalid/page?id=1;rm -rf"));
   EXPECT_TRUE(Logged("[Intent] No desktop opener"));
   setenv("PATH", path.c_str(), 1);
+}
+
+// With an opener on the PATH, the desktop hands it the address unless told to only log.
+TEST_F(SocialAndSharingTest, AnOpenerIsUsedOnlyWhenTheIntentsMayUseIt) {
+  TempFolder folder;
+  const auto marker = folder.root() / "opened";
+  {
+    std::ofstream opener(folder.root() / "xdg-open");
+    opener << "#!/bin/sh\necho \"$1\" >> " << marker.string() << "\n";
+  }
+  std::filesystem::permissions(folder.root() / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", folder.root().c_str(), 1);
+  EXPECT_FALSE(engine::DesktopIntents(false).OpenURL("https://example.invalid/logged"));
+  EXPECT_TRUE(Logged("[Intent] Open https://example.invalid/logged"));
+  EXPECT_FALSE(std::filesystem::exists(marker));
+  EXPECT_TRUE(engine::DesktopIntents().OpenURL("https://example.invalid/opened"));
+  setenv("PATH", path.c_str(), 1);
+  std::ifstream opened(marker);
+  std::string line;
+  std::getline(opened, line);
+  EXPECT_EQ(line, "https://example.invalid/opened");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/platform/IntentsDouble.h"
 #include "engine/platform/Platform.h"
+#include "screens/Popup_Rewards.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ TEST_F(InstagramRewardTest, TheButtonPaysOnceAndIsGoneFromThenOn) {
   EXPECT_EQ(Infrastructure::Profile::Gems(), 50);
   EXPECT_FALSE(button->activeSelf());
   EXPECT_EQ(intents->urls.size(), 1u);
+  auto* rewards = dynamic_cast<Popup_Rewards*>(Brevon::GameManager::CurrentPopup());
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_EQ(rewards->gemsLabel->text, "+50");
   EXPECT_FALSE(PlaceButton()->activeSelf()) << "a later screen's button stays hidden";
 }
 

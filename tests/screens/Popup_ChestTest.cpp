@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreenTest.h"
+#include "screens/Popup_Rewards.h"
+#include "screens/ScreenStack.h"
 
 namespace {
 
@@ -25,14 +27,21 @@ TEST_F(Popup_ChestTest, TheChestStaysUntilItHasPaidOnceAndClosesASecondLater) {
   Back();
   EXPECT_EQ(Brevon::GameManager::CurrentPopup(), chest) << "the back key cannot skip the chest";
   ASSERT_TRUE(Tap("#Panel/Chest"));
-  Tap("#Panel/Chest");
   EXPECT_EQ(Infrastructure::Profile::Gems(), 80);
   EXPECT_EQ(paid, 1);
-  EXPECT_EQ(Find("#Panel/Chest/Reward")->GetComponent<engine::Text>()->text, "+80");
+  EXPECT_FALSE(chest->button->interactable);
+  auto* rewards = dynamic_cast<Popup_Rewards*>(Brevon::GameManager::CurrentPopup());
+  ASSERT_NE(rewards, nullptr) << "the payout is presented over the chest";
+  EXPECT_EQ(rewards->gemsLabel->text, "+80");
+  EXPECT_FALSE(rewards->heroContent->activeSelf());
   Seconds(0.9);
-  EXPECT_EQ(Brevon::GameManager::CurrentPopup(), chest);
+  EXPECT_TRUE(ScreenStack::IsOpen(chest));
   Seconds(0.2);
+  EXPECT_FALSE(ScreenStack::IsOpen(chest));
+  EXPECT_EQ(Brevon::GameManager::stateStack(), std::vector<Brevon::GameState*>{rewards});
+  Back();
   EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr);
+  EXPECT_EQ(Infrastructure::Profile::Gems(), 80) << "paid once";
 }
 
 TEST_F(Popup_ChestTest, AChestOpenedWithoutARewardSaysSoAndCanBeLeft) {

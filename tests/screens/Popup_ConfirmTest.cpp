@@ -64,4 +64,17 @@ TEST_F(Popup_ConfirmTest, TheAnswerArrivesOnceAfterThePopupHasLeft) {
   EXPECT_EQ(answers, (std::vector<bool>{true, false}));
 }
 
+TEST_F(Popup_ConfirmTest, AQuestionAsksYesOrNoAndANoteIsAcknowledgedWithOk) {
+  EXPECT_EQ(Ask("Quit the game?")->okLabel->text, "YES");
+  Back();
+  auto* note = Brevon::GameManager::OpenPopup<Brevon::Popup_Confirm>();
+  note->Setup("not ready yet!", true, false, nullptr);
+  screen = note;
+  Seconds(1.5);
+  EXPECT_EQ(note->okLabel->text, Brevon::Popup_Confirm::kNoteOkText);
+  EXPECT_FALSE(note->cancelButton->gameObject()->activeSelf());
+  EXPECT_TRUE(Tap("#Panel/Ok"));
+  EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr);
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 #include "ScreenTest.h"
 #include "config/InfrastructureConfig.h"
 #include "profile/HeroShop.h"
+#include "screens/Popup_Rewards.h"
 #include "services/AdProviderDouble.h"
+#include "world/Factory.h"
 
 namespace {
 
@@ -59,6 +61,13 @@ TEST_F(Popup_HerosTest, BuyingWithExactlyThePriceGivesAndPlaysOneHero) {
   EXPECT_GT(bought, 0);
   EXPECT_TRUE(Find("#Panel/Grid/Slot" + std::to_string(bought) + "/Hero")->activeSelf());
   EXPECT_FALSE(Control("#Panel/ByGems/Unlock")->interactable);
+  auto* rewards = dynamic_cast<Popup_Rewards*>(Brevon::GameManager::CurrentPopup());
+  ASSERT_NE(rewards, nullptr) << "the new hero is presented";
+  EXPECT_TRUE(rewards->heroContent->activeSelf());
+  EXPECT_FALSE(rewards->gemsContent->activeSelf());
+  EXPECT_EQ(rewards->heroImage->sprite, Oro::Factory::Heros::GetVisual(bought)->sprite);
+  Back();
+  EXPECT_EQ(Brevon::GameManager::CurrentPopup(), screen);
   Tap("#Panel/ByGems/Unlock");
   EXPECT_EQ(Infrastructure::Profile::GetData<Oro::ProfileModel>()->heros.size(), 2u);
 }

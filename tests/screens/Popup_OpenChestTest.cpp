@@ -4,6 +4,7 @@
 
 #include "ScreenTest.h"
 #include "config/InfrastructureConfig.h"
+#include "screens/Popup_Rewards.h"
 #include "services/AdProviderDouble.h"
 #include "world/Factory.h"
 
@@ -21,10 +22,22 @@ class Popup_OpenChestTest : public ScreenTest {
     Infrastructure::Profile::SetLevel(5);
     Oro::Profile::SetKeys(3);
   }
-  // Opens the chests and waits for what they bring in (the advert offer) to settle.
+  // Opens the chests, each presenting what it paid in the reward popup, which the back key
+  // closes; then waits for what they bring in (the advert offer) to settle.
   void OpenChests(int from, int count) {
     for (int chest = from; chest < from + count; ++chest) {
+      const int gemsBefore = Infrastructure::Profile::Gems();
       ASSERT_TRUE(Tap("#Panel/Board/Chest" + std::to_string(chest))) << chest;
+      auto* rewards = dynamic_cast<Popup_Rewards*>(Brevon::GameManager::CurrentPopup());
+      ASSERT_NE(rewards, nullptr) << chest;
+      const int paid = Infrastructure::Profile::Gems() - gemsBefore;
+      EXPECT_EQ(rewards->gemsContent->activeSelf(), paid > 0) << chest;
+      if (paid > 0) {
+        EXPECT_EQ(rewards->gemsLabel->text, "+" + std::to_string(paid)) << chest;
+      }
+      EXPECT_EQ(rewards->delay, UiChestItem::kRewardsDelay);
+      Back();
+      ASSERT_EQ(Brevon::GameManager::CurrentPopup(), screen) << chest;
     }
     Seconds(1.5);
   }
@@ -48,7 +61,6 @@ TEST_F(Popup_OpenChestTest, ThreeKeysOpenThreeChestsAndTheBoardKeepsThePlayerMea
   EXPECT_EQ(Oro::Profile::Keys(), 0);
   EXPECT_EQ(board->openedCount, 3);
   EXPECT_FALSE(Find("#Panel/Board/Chest0")->GetComponent<engine::Button>()->interactable);
-  EXPECT_TRUE(Find("#Panel/Board/Chest0/Reward")->activeSelf());
   EXPECT_TRUE(Shown("#Panel/Ad"));
   EXPECT_TRUE(Shown("#Panel/Ad/No"));
   EXPECT_FALSE(Shown("#Panel/Back"));

@@ -7,6 +7,8 @@
 #include "engine/assets/PrefabInstantiator.h"
 #include "framework/Timer.h"
 #include "screens/Popup_Chest.h"
+#include "screens/Popup_Confirm.h"
+#include "screens/Popup_Rewards.h"
 #include "services/DailyReward.h"
 
 namespace {
@@ -57,7 +59,15 @@ TEST_F(UiDailyRewardTest, CountsDownToTheRewardAndSaysWhenItIsNotReady) {
   EXPECT_EQ(Label(), "00:04");
   TapAt(widget);
   EXPECT_EQ(Chest(), nullptr);
-  EXPECT_TRUE(widget->transform()->Find("Hint")->gameObject()->activeSelf());
+  auto* notReady = dynamic_cast<Brevon::Popup_Confirm*>(Brevon::GameManager::CurrentPopup());
+  ASSERT_NE(notReady, nullptr);
+  EXPECT_EQ(notReady->descLabel->text, UiDailyReward::kNotReadyText);
+  EXPECT_TRUE(notReady->okButton->gameObject()->activeSelf());
+  EXPECT_EQ(notReady->okLabel->text, Brevon::Popup_Confirm::kNoteOkText);
+  EXPECT_FALSE(notReady->cancelButton->gameObject()->activeSelf());
+  Seconds(1.5);
+  TapAt(notReady->okButton->gameObject());
+  EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr);
   Wait(4);
   EXPECT_EQ(Label(), UiDailyReward::kReadyText);
 }
@@ -79,6 +89,7 @@ TEST_F(UiDailyRewardTest, TheCountdownRestartsOnlyWhenTheChestPays) {
   ASSERT_NE(Chest(), nullptr);
   Seconds(1.5);
   TapAt(Chest()->button->gameObject());
+  EXPECT_NE(dynamic_cast<Popup_Rewards*>(Brevon::GameManager::CurrentPopup()), nullptr);
   EXPECT_FALSE(Oro::DailyReward::Ready());
   EXPECT_EQ(Label(), "24:00:00");
   EXPECT_GT(Infrastructure::Profile::Gems(), 0);

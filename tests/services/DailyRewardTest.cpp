@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
 #include "AnalyticsDouble.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DesktopNotifications.h"
+#include "framework/MobileNotification.h"
 #include "framework/Timer.h"
 #include "profile/ProfileFixture.h"
-#include "services/MobileNotification.h"
 
 namespace {
 
@@ -15,6 +21,19 @@ class DailyRewardTest : public ProfileFixture {
     ProfileFixture::SetUp();
     Brevon::Online::Timer::SetClock([this] { return now; });
     Infrastructure::Analytics::Initialize(analytics);
+  }
+
+  // The notifications pending on the desktop service (its file in the data folder).
+  static nlohmann::json Pending() {
+    const auto text = engine::AtomicFile::Read(engine::Application::persistentDataPath() /
+                                               engine::DesktopNotifications::kFileName);
+    if (!text) return nlohmann::json::array();
+    return nlohmann::json::parse(*text).at("pending");
+  }
+  static long long WallSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
   }
 
   std::int64_t now = 1'800'000'000;
@@ -54,25 +73,31 @@ TEST_F(DailyRewardTest, ARemotePayloadReplacesTheModelOnlyWhenItCounts) {
   EXPECT_TRUE(Logged("[Daily Reward] Remote config -> dailyreward received! "));
 }
 
-// Each absence (a pause, then a quit without coming back) reminds once: in the countdown's
-// remaining time, or in 300 s when the reward is already ready.
+// Each absence (a pause, then a quit without coming back) schedules one reminder on the device's
+// notification service: in the countdown's remaining time, or in 300 s when the reward is
+// already ready.
 TEST_F(DailyRewardTest, GoingAwaySchedulesOneReminderForWhenTheRewardIsReady) {
-  MobileNotification::Initialize();
+  engine::Application::SendPause(false);
+  Brevon::MobileNotification::Initialize();
+  Step();
   Oro::DailyReward::ApplyRemoteConfig();
   Brevon::Online::Timer::Set(Oro::Config::DailyReward().timerId, 3600);
   engine::Application::SendPause(true);
   engine::Application::SendQuit();
-  EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                          [](const Line& line) {
-                            return line.message.find("Schedule daily reward notification") !=
-                                   std::string::npos;
-                          }),
-            1);
-  EXPECT_TRUE(Logged("[LocalPush] Would notify in 3600 s: Daily gift / Your daily gift"));
+  auto pending = Pending();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].at("title"), "Daily gift");
+  EXPECT_EQ(pending[0].at("text"), "Your daily gift is ready! Come and grab it.");
+  EXPECT_EQ(pending[0].at("largeIcon"), "app_icon");
+  EXPECT_NEAR(pending[0].at("fireTime").get<long long>(), WallSeconds() + 3600, 2);
+
   engine::Application::SendPause(false);
+  EXPECT_TRUE(Pending().empty()) << "coming back cancels the reminder";
   now += 3600;
   engine::Application::SendPause(true);
-  EXPECT_TRUE(Logged("[LocalPush] Would notify in 300 s"));
+  pending = Pending();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_NEAR(pending[0].at("fireTime").get<long long>(), WallSeconds() + 300, 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 # Runs the game under the driver through an absence (pause, resume) and a quit: the quit leaves
 # the reminder plan in the data folder's notifications.json, each reminder with its fire time
-# and the next text of its item (the pause took the first ones).
+# and the next text of its item (the pause took the first ones), and the daily reward's
+# reminder (the first reward is ready within seconds, so it is reminded of in 300 s).
 #   -DORO=<oro> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -22,23 +23,31 @@ string(TIMESTAMP ended "%s" UTC)
 
 file(READ ${WORK}/data/notifications.json schedule)
 string(JSON count LENGTH "${schedule}" pending)
-if(NOT count EQUAL 2)
-  message(FATAL_ERROR "expected the two reminders of the plan:\n${schedule}")
-endif()
 set(expected
   "14400 Oro|The food got away last time. Catch it now!"
-  "86400 Oro|Your chests miss you. Open them with your keys!")
-foreach(index 0 1)
-  string(JSON fireTime GET "${schedule}" pending ${index} fireTime)
-  string(JSON title GET "${schedule}" pending ${index} title)
-  string(JSON text GET "${schedule}" pending ${index} text)
-  list(GET expected ${index} reminder)
+  "86400 Oro|Your chests miss you. Open them with your keys!"
+  "300 Daily gift|Your daily gift is ready! Come and grab it.")
+list(LENGTH expected wanted)
+if(NOT count EQUAL wanted)
+  message(FATAL_ERROR "expected the two reminders of the plan and the daily reward's:\n${schedule}")
+endif()
+foreach(reminder IN LISTS expected)
   string(REGEX MATCH "^[0-9]+" delay "${reminder}")
   string(REGEX REPLACE "^[0-9]+ " "" words "${reminder}")
   math(EXPR earliest "${started} + ${delay}")
   math(EXPR latest "${ended} + ${delay}")
-  if(NOT "${title}|${text}" STREQUAL words OR fireTime LESS earliest OR fireTime GREATER latest)
-    message(FATAL_ERROR "reminder ${index} is ${fireTime} ${title}|${text}, not ${delay} s from "
-      "the quit with ${words}:\n${schedule}")
+  set(found FALSE)
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    string(JSON fireTime GET "${schedule}" pending ${index} fireTime)
+    string(JSON title GET "${schedule}" pending ${index} title)
+    string(JSON text GET "${schedule}" pending ${index} text)
+    if("${title}|${text}" STREQUAL words AND NOT fireTime LESS earliest
+       AND NOT fireTime GREATER latest)
+      set(found TRUE)
+    endif()
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "no reminder ${words} ${delay} s from the quit:\n${schedule}")
   endif()
 endforeach()

@@ -39,6 +39,7 @@ bool DesktopIntents::View(const std::string& packageName, const std::string& uri
 
 bool DesktopIntents::OpenURL(const std::string& url) {
   Log::Info("[Intent] Open " + url);
+  if (!useOpener_) return false;
   const auto opener = Opener();
   if (!opener) {
     Log::Info("[Intent] No desktop opener to hand the address to");

@@ -9,14 +9,20 @@
 namespace engine {
 
 // A desktop has no store app: views that name an app fail; addresses are logged and handed,
-// as one argument, to the desktop's opener (xdg-open) when one is on the PATH.
+// as one argument, to the desktop's opener (xdg-open) when one is on the PATH and the intents
+// may use it (a run with nobody at the screen only logs).
 class DesktopIntents : public IIntents {
  public:
+  explicit DesktopIntents(bool useOpener = true) : useOpener_(useOpener) {}
+
   bool View(const std::string& packageName, const std::string& uri) override;
   bool OpenURL(const std::string& url) override;
 
   // The opener found on the PATH, if any.
   static std::optional<std::filesystem::path> Opener();
+
+ private:
+  bool useOpener_;
 };
 
 }  // namespace engine
