@@ -6,12 +6,14 @@
 #include "engine/core/Wait.h"
 #include "framework/AudioManager.h"
 #include "screens/ScreenStack.h"
+#include "screens/UiGemsPresenter.h"
 #include "ui/UiShowHide.h"
 #include "world/Factory.h"
 
 REGISTER_COMPONENT(Popup_Rewards);
 
 Popup_Rewards* Popup_Rewards::Setup(int gems, int heroId, float showDelay) {
+  gems_ = gems;
   if (emptyContent) emptyContent->SetActive(heroId <= 0 && gems <= 0);
   if (gems <= 0) {
     if (gemsContent) gemsContent->SetActive(false);
@@ -34,6 +36,12 @@ void Popup_Rewards::Awake() {
       if (ScreenStack::IsOpen(this)) Back();
     });
   }
+}
+
+void Popup_Rewards::Back() {
+  if (gems_ > 0 && gemsContent) UiGemsPresenter::Add(*gemsContent->transform(), gems_);
+  gems_ = 0;
+  GameState::Back();
 }
 
 void Popup_Rewards::Start() {

@@ -9,7 +9,8 @@
 #include "engine/ui/Text.h"
 #include "flow/GameState.h"
 
-// Presents a payout of gems and/or a hero that the caller has already credited.
+// Presents a payout of gems and/or a hero that the caller has already credited. Closing it flies
+// the gems to the gem counters on screen, which roll up to the new amount.
 class Popup_Rewards : public Brevon::GameState {
  public:
   engine::Ref<engine::GameObject> emptyContent;
@@ -38,7 +39,10 @@ class Popup_Rewards : public Brevon::GameState {
 
   void Awake() override;
   void Start() override;
+  void Back() override;
 
  private:
   engine::Routine Present();
+
+  int gems_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -84,13 +85,14 @@ class UiResourcePresenter : public Base {
     }
   }
 
+  // The source rectangle is read once: the effect goes on when it closes (a reward popup).
   void StartParticle(int amount, engine::RectTransform& startRectTransform) {
-    StartRoutine(Emit(amount, engine::Ref<engine::RectTransform>(&startRectTransform),
+    const auto corners = startRectTransform.GetWorldCorners();
+    StartRoutine(Emit(amount, ScreenRect{glm::vec2(corners[0]), glm::vec2(corners[2])},
                       engine::Ref<engine::Transform>()));
   }
   void StartParticle(int amount, engine::Transform& startTransform) {
-    StartRoutine(Emit(amount, engine::Ref<engine::RectTransform>(),
-                      engine::Ref<engine::Transform>(&startTransform)));
+    StartRoutine(Emit(amount, std::nullopt, engine::Ref<engine::Transform>(&startTransform)));
   }
 
   void Awake() override { canvas = gameObject()->template GetComponentInParent<engine::Canvas>(); }
@@ -121,6 +123,10 @@ class UiResourcePresenter : public Base {
   }
 
  private:
+  struct ScreenRect {
+    glm::vec2 min, max;
+  };
+
   void Show(float value) {
     if (text) text->text = std::to_string(static_cast<int>(std::lround(value)));
   }
@@ -137,7 +143,7 @@ class UiResourcePresenter : public Base {
                                     1 + engine::Random::Range(-range.y, range.y), 1));
   }
 
-  engine::Routine Emit(int amount, engine::Ref<engine::RectTransform> fromRect,
+  engine::Routine Emit(int amount, std::optional<ScreenRect> fromRect,
                        engine::Ref<engine::Transform> fromWorld) {
     // No particles (maxParticles 0 or less) or no system: the amount arrives at once.
     const int count = std::min(amount, maxParticles);
@@ -154,6 +160,9 @@ class UiResourcePresenter : public Base {
       glm::vec2 local;
       if (fromRect ? RectPoint(*fromRect, local) : fromWorld && WorldPoint(*fromWorld, local)) {
         resourceParticle->Add(glm::vec3(local, 0), glm::vec3(0), glm::vec4(1));
+      } else {
+        // No point to fly from (the world source is gone): its share arrives at once.
+        OnArrival();
       }
     }
   }
@@ -163,10 +172,8 @@ class UiResourcePresenter : public Base {
             engine::Random::Range(-0.5f, 0.5f) * size.y * emitShapeSize};
   }
 
-  bool RectPoint(engine::RectTransform& from, glm::vec2& local) const {
-    const auto corners = from.GetWorldCorners();
-    const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-    const glm::vec2 screen = centre + Spread(glm::vec2(corners[2]) - glm::vec2(corners[0]));
+  bool RectPoint(const ScreenRect& from, glm::vec2& local) const {
+    const glm::vec2 screen = (from.min + from.max) * 0.5f + Spread(from.max - from.min);
     return ScreenToParticle(screen, local);
   }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ScreenTest.h"
+#include "profile/Profile.h"
+#include "screens/State_Main.h"
+#include "screens/UiGemsPresenter.h"
 #include "ui/UiShowHide.h"
 #include "world/Factory.h"
 
@@ -40,6 +43,19 @@ TEST_F(Popup_RewardsTest, ShowsAfterItsDelayAndClosesOnItsBackdrop) {
   EXPECT_TRUE(Find("#Panel")->GetComponent<Brevon::UiShowHide>()->Visible());
   EXPECT_TRUE(Tap("#Backdrop"));
   EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr);
+}
+
+TEST_F(Popup_RewardsTest, ClosingFliesTheGemsToTheHomeCounter) {
+  Open<State_Main>();
+  const auto* counter = Find("#TopBar/Gems")->GetComponent<UiGemsPresenter>();
+  const std::string before = counter->text->text;
+  Infrastructure::Profile::EarnGems(100, "test", "chest");
+  Open<Popup_Rewards>()->Setup(100, 0, 0);
+  Seconds(1.5);
+  EXPECT_EQ(counter->text->text, before);
+  EXPECT_TRUE(Tap("#Backdrop"));
+  Seconds(4);
+  EXPECT_EQ(counter->text->text, std::to_string(Infrastructure::Profile::Gems()));
 }
 
 }  // namespace
