@@ -32,8 +32,16 @@ Popup_Confirm* Popup_Confirm::Setup(bool displayOkButton, bool displayCancelButt
     auto* rect = descLabel->rectTransform();
     rect->SetOffsetMin(rect->offsetMin() + glm::vec2(0, buttonSize));
   }
-  if (displayOkButton && !displayCancelButton && okLabel) okLabel->text = kNoteOkText;
+  if (displayOkButton && !displayCancelButton) ShowAsNote();
   return this;
+}
+
+void Popup_Confirm::ShowAsNote() {
+  if (okLabel) okLabel->text = kNoteOkText;
+  // A lone button sits in the middle of its row.
+  if (auto* showHide = okButton ? okButton->GetComponent<UiShowHide>() : nullptr) {
+    showHide->SetRestingPosition({0.0f, showHide->RestingPosition().y});
+  }
 }
 
 Popup_Confirm* Popup_Confirm::Setup(const std::string& desc, bool displayOkButton,

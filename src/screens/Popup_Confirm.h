@@ -63,6 +63,9 @@ class Popup_Confirm : public GameState {
   void Back() override;
 
  private:
+  // A lone OK button: centred, reading kNoteOkText.
+  void ShowAsNote();
+
   bool answered_ = false;
 };
 

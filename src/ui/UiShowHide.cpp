@@ -82,6 +82,14 @@ void UiShowHide::Awake() {
   PerformState();
 }
 
+void UiShowHide::SetRestingPosition(glm::vec2 position) {
+  const glm::vec3 shift(position - glm::vec2(initiate_.position), 0.0f);
+  initiate_.position += shift;
+  current_.position += shift;
+  destination_.position += shift;
+  PerformState();
+}
+
 void UiShowHide::OnEnable() {
   engine::EnabledSet<UiShowHide>::Add(this);
 }

@@ -77,6 +77,10 @@ class UiShowHide : public Base {
   // Stops input at once and schedules the hide from the present pose; returns the hide delay
   // plus kHideWait.
   float Hide();
+  // Moves where the show ends (the element's anchored position when shown), keeping any move
+  // under way in step.
+  void SetRestingPosition(glm::vec2 position);
+  glm::vec2 RestingPosition() const { return initiate_.position; }
   // Whether the element takes input: true once shown, false from Hide() on.
   bool Visible() const override;
   void SetVisible(bool visible) override;

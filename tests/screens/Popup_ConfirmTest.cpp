@@ -64,8 +64,14 @@ TEST_F(Popup_ConfirmTest, TheAnswerArrivesOnceAfterThePopupHasLeft) {
   EXPECT_EQ(answers, (std::vector<bool>{true, false}));
 }
 
+float OkX(const Brevon::Popup_Confirm& confirm) {
+  return static_cast<engine::RectTransform*>(confirm.okButton->transform())->anchoredPosition.x;
+}
+
 TEST_F(Popup_ConfirmTest, AQuestionAsksYesOrNoAndANoteIsAcknowledgedWithOk) {
-  EXPECT_EQ(Ask("Quit the game?")->okLabel->text, "YES");
+  auto* question = Ask("Quit the game?");
+  EXPECT_EQ(question->okLabel->text, "YES");
+  EXPECT_LT(OkX(*question), 0);
   Back();
   auto* note = Brevon::GameManager::OpenPopup<Brevon::Popup_Confirm>();
   note->Setup("not ready yet!", true, false, nullptr);
@@ -73,6 +79,7 @@ TEST_F(Popup_ConfirmTest, AQuestionAsksYesOrNoAndANoteIsAcknowledgedWithOk) {
   Seconds(1.5);
   EXPECT_EQ(note->okLabel->text, Brevon::Popup_Confirm::kNoteOkText);
   EXPECT_FALSE(note->cancelButton->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(OkX(*note), 0);
   EXPECT_TRUE(Tap("#Panel/Ok"));
   EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr);
 }
