@@ -187,7 +187,13 @@ void Profile::Save() {
                        "Not saving over the stored profile that could not be read");
     return;
   }
-  const bool saved = Brevon::PlayerPrefsEx::SetObject(kStoreKey, data());
+  Brevon::PlayerPrefsEx::SetObject(kStoreKey, data(), [](bool saved) {
+    if (saved) {
+      LogInfo("Saved player profile");
+    } else {
+      engine::Log::Error(std::string(kLogName) + "Could not save the player profile");
+    }
+  });
   if (const auto serializer = state().serializer) {
     const std::string json = data().ToJsonObject().dump(
         -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -198,11 +204,6 @@ void Profile::Save() {
     } catch (...) {
       engine::Log::Exception(std::current_exception());
     }
-  }
-  if (saved) {
-    LogInfo("Saved player profile");
-  } else {
-    engine::Log::Error(std::string(kLogName) + "Could not save the player profile");
   }
 }
 
