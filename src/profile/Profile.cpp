@@ -29,7 +29,7 @@ void LogInfo(const std::string& message) {
 // Polls the flag every 100 ms until it clears or the seconds of game time have passed.
 engine::Task<> WaitWhile(std::shared_ptr<bool> waiting, double seconds) {
   const auto watch = Brevon::Utils::StopWatch::Create();
-  while (*waiting && watch.Timer() < seconds) co_await engine::Delay(100);
+  while (*waiting && watch.Timer() < seconds) co_await engine::Wait::Realtime(0.1);
 }
 
 template <class Number>
