@@ -4,6 +4,7 @@
 
 #include "AllocationCounter.h"
 #include "TempFolder.h"
+#include "app/DesktopServices.h"
 #include "app/FitPolicy.h"
 #include "app/LevelRun.h"
 #include "engine/core/App.h"
@@ -12,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Launcher.h"
+#include "flow/Loader.h"
 #include "world/Hero.h"
 
 namespace {
@@ -19,6 +21,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 // An early level without dead zones, so that an unsteered hero runs it to the end.
 constexpr int kLevel = 3;
+// Frames the start-up pipeline may take at most.
+constexpr int kMaxLoadFrames = 60 * 120;
 
 void Tap(engine::App& app) {
   engine::Input::PointerPress({360, 640});
@@ -37,18 +41,26 @@ struct RunningLevel {
     engine::Log::SetEcho(false);
     engine::Application::SetFolders(data.root(), data.root() / "cache");
     app = std::make_unique<engine::App>();
-    if (!engine::Launcher::Boot()) return false;
+    // As oro's headless runs do: the desktop stand-in of the services SDK.
+    if (!InstallDesktopServices({}, false) || !engine::Launcher::Boot()) return false;
     run = engine::GameObject::Create("LevelRun")->AddComponent<LevelRun>();
     run->levelNumber = kLevel;
     run->pilot = pilot;
-    for (int i = 0; i < 30; ++i) app->Frame(kFrame);  // start-up pipeline and level build
+    // The start-up pipeline, then the level build.
+    for (int i = 0; i < kMaxLoadFrames && !Infrastructure::Loader::loadCompleted(); ++i) {
+      app->Frame(kFrame);
+    }
+    app->Frame(kFrame);
+    StartAndWarmUp();
+    return Infrastructure::Loader::loadCompleted() && !run->Over();
+  }
+  // Builds the level again and starts it once the run is over, as at the start.
+  void ReplayIfOver() {
+    if (run->Over()) StartAndWarmUp();
+  }
+  void StartAndWarmUp() {
     Tap(*app);
     for (int i = 0; i < 30; ++i) app->Frame(kFrame);  // warm up: first contacts, buffers
-    return true;
-  }
-  // Builds the level again and starts it once the run is over.
-  void ReplayIfOver() {
-    if (run->Over()) Tap(*app);
   }
 };
 

@@ -2,14 +2,14 @@
 
 #include <nettle/base64.h>
 
-#include <cerrno>
-#include <cstring>
+#include <utility>
 
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/KeptCopy.h"
+#include "engine/platform/SaveWriter.h"
 #include "framework/Core.h"
 
 namespace Brevon {
@@ -61,8 +61,8 @@ std::string PlayerPrefsEx::EncryptName(std::string_view value) {
   return name;
 }
 
-bool PlayerPrefsEx::SetObject(std::string_view key, const ISerializable& value) {
-  return SaveJson(key, value.ToJsonObject());
+void PlayerPrefsEx::SetObject(std::string_view key, const ISerializable& value, OnSaved onSaved) {
+  SaveJson(key, value.ToJsonObject(), std::move(onSaved));
 }
 
 PlayerPrefsEx::Stored PlayerPrefsEx::ReadObject(std::string_view key, ISerializable& value) {
@@ -72,10 +72,11 @@ PlayerPrefsEx::Stored PlayerPrefsEx::ReadObject(std::string_view key, ISerializa
   return found;
 }
 
-bool PlayerPrefsEx::SaveJson(std::string_view key, const nlohmann::ordered_json& json) {
+void PlayerPrefsEx::SaveJson(std::string_view key, const nlohmann::ordered_json& json,
+                             OnSaved onSaved) {
   const std::string text =
       json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  return SaveData(FileName(key), Core::Encrypt(Bytes(text)));
+  SaveData(FileName(key), Core::Encrypt(Bytes(text)), std::move(onSaved));
 }
 
 std::optional<nlohmann::ordered_json> PlayerPrefsEx::LoadJson(std::string_view key, Stored& found) {
@@ -107,13 +108,18 @@ void PlayerPrefsEx::KeepUndecodable(std::string_view key) {
                      kept.filename().string() + "; using the default");
 }
 
-bool PlayerPrefsEx::SaveData(const std::string& path, const std::vector<std::uint8_t>& data) {
+void PlayerPrefsEx::SaveData(const std::string& path, const std::vector<std::uint8_t>& data,
+                             OnSaved onSaved) {
   const std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-  errno = 0;
-  if (engine::AtomicFile::Write(DataPath(path), bytes)) return true;
-  engine::Log::Error(std::string("Can't save the file: ") + DataPath(path).string() + ": " +
-                     std::strerror(errno ? errno : EIO));
-  return false;
+  const auto file = DataPath(path);
+  engine::SaveWriter::Write(file, bytes,
+                            [file, onSaved = std::move(onSaved)](std::error_code error) {
+                              if (error) {
+                                engine::Log::Error(std::string("Can't save the file: ") +
+                                                   file.string() + ": " + error.message());
+                              }
+                              if (onSaved) onSaved(!error);
+                            });
 }
 
 std::optional<std::vector<std::uint8_t>> PlayerPrefsEx::LoadData(const std::string& path) {
@@ -123,6 +129,7 @@ std::optional<std::vector<std::uint8_t>> PlayerPrefsEx::LoadData(const std::stri
 
 std::optional<std::vector<std::uint8_t>> PlayerPrefsEx::ReadData(const std::string& path,
                                                                  Stored& found) {
+  engine::SaveWriter::Flush();  // a read sees every save queued before it
   const auto file = DataPath(path);
   std::error_code error;
   const auto content = engine::AtomicFile::Read(file, error);
@@ -135,6 +142,7 @@ std::optional<std::vector<std::uint8_t>> PlayerPrefsEx::ReadData(const std::stri
 }
 
 void PlayerPrefsEx::ClearData() {
+  engine::SaveWriter::Flush();  // queued saves land before the folders are emptied, never after
   EmptyFolder(engine::Application::persistentDataPath());
   EmptyFolder(engine::Application::temporaryCachePath());
 }

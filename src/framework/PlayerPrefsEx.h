@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -16,8 +17,9 @@
 namespace Brevon {
 
 // Stores objects as scrambled JSON files in the persistent data folder, one file per key,
-// named EncryptName(key) + ".brevon". Writes are atomic: a crash leaves the old file or the
-// new one.
+// named EncryptName(key) + ".brevon". Writes are atomic (a crash leaves the old file or the
+// new one) and go to the App's engine::SaveWriter: a save returns at once, a failed one is
+// logged, and reads and ClearData first wait for the saves queued before them.
 class PlayerPrefsEx {
  public:
   // The wrapper of the generic form: {"obj": value}.
@@ -43,8 +45,11 @@ class PlayerPrefsEx {
   // .2, .3, ... when earlier copies are kept).
   static constexpr const char* kUndecodableSuffix = ".undecodable";
 
-  // The run-time type form: the record's own JSON object; false (logged) when not saved.
-  static bool SetObject(std::string_view key, const ISerializable& value);
+  // Called on the main thread once a save is on disk (true) or has failed (false, logged).
+  using OnSaved = std::function<void(bool saved)>;
+
+  // The run-time type form: the record's own JSON object.
+  static void SetObject(std::string_view key, const ISerializable& value, OnSaved onSaved = {});
   // Fills value from the stored record; false (value untouched) when there is none or it does
   // not decode.
   static bool GetObject(std::string_view key, ISerializable& value) {
@@ -56,11 +61,11 @@ class PlayerPrefsEx {
 
   // The generic form, for any field type, wrapped as {"obj": value}.
   template <class T>
-  requires(!std::is_base_of_v<ISerializable, T>) static bool SetObject(std::string_view key,
+  requires(!std::is_base_of_v<ISerializable, T>) static void SetObject(std::string_view key,
                                                                        const T& value) {
     nlohmann::ordered_json json;
     engine::FieldCodec<ObjectData<T>>::Write(json, ObjectData<T>{value});
-    return SaveJson(key, json);
+    SaveJson(key, json, {});
   }
   template <class T>
   requires(!std::is_base_of_v<ISerializable, T>) static T
@@ -75,7 +80,8 @@ class PlayerPrefsEx {
   }
 
   // Raw bytes at a path relative to the persistent data folder.
-  static bool SaveData(const std::string& path, const std::vector<std::uint8_t>& data);
+  static void SaveData(const std::string& path, const std::vector<std::uint8_t>& data,
+                       OnSaved onSaved = {});
   static std::optional<std::vector<std::uint8_t>> LoadData(const std::string& path);
   // Deletes everything in the persistent data folder and the temporary cache folder.
   static void ClearData();
@@ -83,7 +89,7 @@ class PlayerPrefsEx {
   static std::string FileName(std::string_view key) { return EncryptName(key) + ".brevon"; }
 
  private:
-  static bool SaveJson(std::string_view key, const nlohmann::ordered_json& json);
+  static void SaveJson(std::string_view key, const nlohmann::ordered_json& json, OnSaved onSaved);
   // The stored JSON object of key; nullopt when absent, empty, unreadable or undecodable
   // (logged), with found telling which.
   static std::optional<nlohmann::ordered_json> LoadJson(std::string_view key, Stored& found);

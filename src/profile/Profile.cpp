@@ -29,7 +29,7 @@ void LogInfo(const std::string& message) {
 // Polls the flag every 100 ms until it clears or the seconds of game time have passed.
 engine::Task<> WaitWhile(std::shared_ptr<bool> waiting, double seconds) {
   const auto watch = Brevon::Utils::StopWatch::Create();
-  while (*waiting && watch.Timer() < seconds) co_await engine::Delay(100);
+  while (*waiting && watch.Timer() < seconds) co_await engine::Wait::Realtime(0.1);
 }
 
 template <class Number>
@@ -187,7 +187,13 @@ void Profile::Save() {
                        "Not saving over the stored profile that could not be read");
     return;
   }
-  const bool saved = Brevon::PlayerPrefsEx::SetObject(kStoreKey, data());
+  Brevon::PlayerPrefsEx::SetObject(kStoreKey, data(), [](bool saved) {
+    if (saved) {
+      LogInfo("Saved player profile");
+    } else {
+      engine::Log::Error(std::string(kLogName) + "Could not save the player profile");
+    }
+  });
   if (const auto serializer = state().serializer) {
     const std::string json = data().ToJsonObject().dump(
         -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -198,11 +204,6 @@ void Profile::Save() {
     } catch (...) {
       engine::Log::Exception(std::current_exception());
     }
-  }
-  if (saved) {
-    LogInfo("Saved player profile");
-  } else {
-    engine::Log::Error(std::string(kLogName) + "Could not save the player profile");
   }
 }
 

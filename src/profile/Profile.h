@@ -110,7 +110,8 @@ class Profile {
   static bool SpendCoins(int value, const std::string& place, const std::string& item);
   static bool SpendKeys(int value, const std::string& place, const std::string& item);
 
-  // Writes the record locally and, with a serializer, to the cloud without waiting.
+  // Writes the record locally and, with a serializer, to the cloud without waiting; the local
+  // write goes on in the background and logs its outcome once it is known.
   static void Save();
   // Quits, wipes every stored preference and file and saves a fresh record.
   static void Reset();

@@ -59,7 +59,7 @@ float UiShowHide::HideAll(engine::Transform& parent) {
 }
 
 float UiShowHide::GetConfigById(Config& dest, int id) {
-  const auto preset = UiShowHideConfig::GetStateById(id);
+  const UiShowHideConfig::State* preset = UiShowHideConfig::FindState(id);
   if (!preset) return dest.delay;
   dest.curve = preset->curve;
   dest.direction = preset->direction;

@@ -6,11 +6,16 @@ namespace Brevon {
 
 std::optional<UiShowHideConfig::State> UiShowHideConfig::GetStateById(
     int id, std::optional<State> defaultState) {
-  if (id <= 0) return defaultState;
+  const State* found = FindState(id);
+  return found ? std::optional<State>(*found) : defaultState;
+}
+
+const UiShowHideConfig::State* UiShowHideConfig::FindState(int id) {
+  if (id <= 0) return nullptr;
   const auto& configs = Instance().configs;
   const auto found = std::find_if(configs.begin(), configs.end(),
                                   [id](const State& state) { return state.id == id; });
-  return found != configs.end() ? std::optional<State>(*found) : defaultState;
+  return found != configs.end() ? &*found : nullptr;
 }
 
 void UiShowHideConfig::AssignIds() {

@@ -47,6 +47,8 @@ class UiShowHideConfig : public StaticConfig<UiShowHideConfig> {
   // The first preset with `id` in the loaded asset; `defaultState` for an id of 0 or less or
   // one that no preset has.
   static std::optional<State> GetStateById(int id, std::optional<State> defaultState = {});
+  // The same preset without a copy; null when there is none. Valid while the asset is loaded.
+  static const State* FindState(int id);
 
   // Gives every preset whose id is 0 or less the next free id after the largest, in list order.
   void AssignIds();

@@ -11,6 +11,17 @@
 #include "world/Followed.h"
 #include "world/HeroIllusion.h"
 
+namespace {
+
+// The illusion moves under these targets as the hero nears them: room for it up front, so
+// that a running level allocates nothing for it.
+void MakeRoomForTheIllusion(engine::Transform& node) {
+  if (node.gameObject()->layer() == HeroIllusion::kTargetLayer) node.ReserveChildren(1);
+  for (size_t i = 0; i < node.childCount(); ++i) MakeRoomForTheIllusion(*node.GetChild(i));
+}
+
+}  // namespace
+
 PlayGround::State& PlayGround::state() {
   return engine::App::Get().Module<State>();
 }
@@ -54,6 +65,7 @@ void PlayGround::LoadFollowed() {
 
 void PlayGround::LoadIllusion() {
   heroIllusion() = Oro::Factory::Heros::CreateIllusion(*transform());
+  MakeRoomForTheIllusion(*transform());
   if (heroIllusion() && hero()) heroIllusion()->SetColor(hero()->GetAverageColor());
 }
 

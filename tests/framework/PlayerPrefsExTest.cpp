@@ -10,6 +10,7 @@
 #include "AssetFolder.h"
 #include "EngineTest.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/SaveWriter.h"
 #include "engine/platform/SystemInfo.h"
 #include "framework/Core.h"
 #include "framework/CryptoInt.h"
@@ -112,6 +113,7 @@ TEST_F(PlayerPrefsExTest, BothFormsRoundTripAndShareOneFileName) {
 
 TEST_F(PlayerPrefsExTest, FileContentIsScrambledAndHasNoHeader) {
   PlayerPrefsEx::SetObject("Settings.Data", Inventory{5});
+  engine::SaveWriter::Flush();
   const auto bytes = engine::AtomicFile::Read(FileOf("Settings.Data"));
   ASSERT_TRUE(bytes);
   const std::string plain = R"({"obj":{"gems":5,"heroes":[],"keys":{"k":0,"v":0,"c":0}}})";
@@ -139,6 +141,7 @@ TEST_F(PlayerPrefsExTest, FileNamesAreStableAndSafe) {
 
 TEST_F(PlayerPrefsExTest, AnotherKeyFindsNothingAndUndecodableFilesReadAsDefault) {
   PlayerPrefsEx::SetObject("Inventory", Inventory{8});
+  engine::SaveWriter::Flush();
   const std::string full = engine::AtomicFile::Read(FileOf("Inventory")).value_or("");
   UseKey("other key", "other salt");
   EXPECT_EQ(PlayerPrefsEx::GetObject("Inventory", Inventory{1}).gems, 1);
@@ -170,6 +173,8 @@ TEST_F(PlayerPrefsExTest, UnreadableFileIsLoggedAndReadAsDefault) {
   EXPECT_EQ(PlayerPrefsEx::GetObject("Folder", Inventory{4}).gems, 4);
   EXPECT_TRUE(Logged("Can't read file: "));
   PlayerPrefsEx::SetObject("Folder", Inventory{5});
+  EXPECT_FALSE(Logged("Can't save the file: "));  // the outcome comes with the flush
+  engine::SaveWriter::Flush();
   EXPECT_TRUE(Logged("Can't save the file: "));
 }
 
@@ -242,6 +247,7 @@ namespace {
 TEST_F(PlayerPrefsExTest, KilledWhileSavingNeverLeavesABrokenFile) {
   std::mt19937 random(1234);
   PlayerPrefsEx::SetObject("Inventory", Inventory{0});
+  engine::SaveWriter::Flush();  // no writer thread at the fork: each child starts its own
   for (int attempt = 0; attempt < 40; ++attempt) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);

@@ -5,6 +5,7 @@
 #include "ProfileFixture.h"
 #include "config/OroConfig.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SaveWriter.h"
 #include "profile/HeroShop.h"
 #include "world/Factory.h"
 
@@ -71,6 +72,7 @@ TEST_F(ChestsTest, ASingleChestPaysItsModelAndSaves) {
   const auto result = Chests::PayChest(model, "chestPopUp");
   EXPECT_EQ(result.gems, 40);
   EXPECT_EQ(Infrastructure::Profile::Gems(), 40);
+  engine::SaveWriter::Flush();
   EXPECT_TRUE(std::filesystem::exists(StoredFile()));
 }
 

@@ -5,6 +5,7 @@
 
 #include "SerializerDouble.h"
 #include "engine/core/JsonUtility.h"
+#include "engine/platform/SaveWriter.h"
 #include "flow/Game.h"
 #include "flow/GameManager.h"
 #include "profile/ProfileFixture.h"
@@ -173,6 +174,7 @@ TEST_F(ProfileStartupTest, AFailedSaveIsLoggedAndNotReportedAsSaved) {
   std::filesystem::create_directories(StoredFile() / "in the way");
   logs.clear();
   Profile::Save();
+  engine::SaveWriter::Flush();
   EXPECT_TRUE(Logged("[Profile] Could not save the player profile"));
   EXPECT_FALSE(Logged("[Profile] Saved player profile"));
 }

@@ -4,6 +4,7 @@
 
 #include "SerializerDouble.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SaveWriter.h"
 #include "profile/ProfileFixture.h"
 #include "services/AnalyticsDouble.h"
 
@@ -191,9 +192,10 @@ TEST_F(ProfileTest, SaveWritesLocallyAndHandsTheSameRecordToTheCloud) {
   Profile::SetSerializer(serializer);
   Profile::EarnCoins(9, "test", "save");
   Profile::Save();
+  engine::SaveWriter::Flush();
   EXPECT_TRUE(Logged("[Profile] Saving player profile..."));
   EXPECT_TRUE(Logged("[Profile] Saved player profile in serializer:False"));
-  EXPECT_TRUE(Logged("[Profile] Saved player profile"));
+  EXPECT_EQ(logs.back().message, "[Profile] Saved player profile");
 
   Oro::ProfileModel local;
   ASSERT_TRUE(Brevon::PlayerPrefsEx::GetObject(Profile::kStoreKey, local));

@@ -4,6 +4,7 @@
 
 #include "ScreenTest.h"
 #include "config/InfrastructureConfig.h"
+#include "engine/platform/SaveWriter.h"
 #include "engine/ui/Text.h"
 #include "flow/PlayInfo.h"
 #include "profile/OroProfile.h"
@@ -63,6 +64,7 @@ TEST_F(State_WinTest, AFailedClaimLeavesTheButtonUsableAndTheGemsAsTheyWere) {
   EXPECT_EQ(Oro::PlayInfo::result().reward.gems, 40);
   EXPECT_TRUE(win->adButton->interactable);
   EXPECT_TRUE(Tap("#NoThanks"));
+  engine::SaveWriter::Flush();
   EXPECT_TRUE(Logged("[Profile] Saved"));
 }
 

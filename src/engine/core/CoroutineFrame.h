@@ -4,11 +4,19 @@
 #include <cstddef>
 #include <memory>
 
+#include "engine/core/FramePool.h"
+
 namespace engine {
 
 // Part of every coroutine promise: a token that expires with the coroutine frame, so that
-// whoever keeps a handle to resume later can tell whether the frame still exists.
+// whoever keeps a handle to resume later can tell whether the frame still exists. Frames and
+// tokens live in FramePool.
 struct CoroutineFrame {
+  static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept {
+    FramePool::Free(frame, size);
+  }
+
   CoroutineFrame() { ++liveCount_; }
   ~CoroutineFrame() { --liveCount_; }
   CoroutineFrame(const CoroutineFrame&) = delete;
@@ -17,7 +25,7 @@ struct CoroutineFrame {
   // Routine and task frames not destroyed yet, in the whole process.
   static std::size_t liveCount() { return liveCount_; }
 
-  std::shared_ptr<char> life = std::make_shared<char>();
+  std::shared_ptr<char> life = std::allocate_shared<char>(FramePoolAllocator<char>());
 
  private:
   static inline std::size_t liveCount_ = 0;

@@ -10,6 +10,8 @@ constexpr int kCanvasLayout = 500;
 constexpr int kUiEvents = 510;
 // Messages from the Java side, after the pointer events and before Update.
 constexpr int kJavaMessages = 520;
+// Outcomes of background saves, before Update.
+constexpr int kSaves = 530;
 constexpr int kRender = 1000;
 
 }  // namespace engine::ModuleOrder

@@ -23,6 +23,8 @@ class Transform : public Component {
   Transform* root();
 
   size_t childCount() const { return children_.size(); }
+  // Makes room for `count` more children, so that parenting them later allocates nothing.
+  void ReserveChildren(size_t count) { children_.reserve(children_.size() + count); }
   Transform* GetChild(size_t index) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);

@@ -6,6 +6,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SaveWriter.h"
 
 namespace engine {
 
@@ -51,13 +52,16 @@ void Application::SendPause(bool paused) {
   paused_ = paused;
   App::Get().ForEachComponent(
       [paused](Component& component) { Guarded([&] { component.OnApplicationPause(paused); }); });
-  if (paused) PlayerPrefs::Save();
+  if (!paused) return;
+  PlayerPrefs::Save();
+  SaveWriter::Flush();
 }
 
 void Application::SendQuit() {
   App::Get().ForEachComponent(
       [](Component& component) { Guarded([&] { component.OnApplicationQuit(); }); });
   PlayerPrefs::Save();
+  SaveWriter::Flush();
 }
 
 }  // namespace engine

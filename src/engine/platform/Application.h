@@ -29,7 +29,8 @@ class Application {
   // Ends the main loop after this frame; OnApplicationQuit runs before the app closes.
   static void Quit();
 
-  // Lifecycle events from the window (minimise, restore, close) or from tests.
+  // Lifecycle events from the window (minimise, restore, close) or from tests. Pausing and
+  // quitting return once every queued save is on disk: a phone may end the process right after.
   static void SendPause(bool paused);
   static void SendQuit();
   static bool isPaused() { return paused_; }

@@ -9,10 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/App.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/KeptCopy.h"
+#include "engine/platform/SaveWriter.h"
 
 namespace engine {
 
@@ -49,21 +51,49 @@ bool IsInt(const nlohmann::json& value) {
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
+// A failed write leaves the changes pending for the next save; only the first one warns.
+void NoteFailure(PlayerPrefsState& state) {
+  if (!state.saveFailing) {
+    Log::Warning(fmt::format("PlayerPrefs: could not write {}; will retry on the next save",
+                             state.file->string()));
+  }
+  state.saveFailing = true;
+  state.dirty = true;
+}
+
+// The outcome of a background write of file, on the main thread.
+void NoteWritten(const std::filesystem::path& file, std::error_code error) {
+  std::lock_guard lock(State().mutex);
+  PlayerPrefsState& state = State();
+  if (state.file != file) return;
+  if (error) {
+    NoteFailure(state);
+  } else {
+    state.saveFailing = false;
+  }
+}
+
 bool SaveLocked(PlayerPrefsState& state) {
   if (!state.dirty || !state.file) return true;
   const std::string text =
       state.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  state.dirty = false;
+  if (App::Exists()) {
+    SaveWriter::Write(*state.file, text,
+                      [file = *state.file](std::error_code error) { NoteWritten(file, error); });
+    return true;
+  }
   if (!AtomicFile::Write(*state.file, text)) {
-    if (!state.saveFailing) {
-      Log::Warning(fmt::format("PlayerPrefs: could not write {}; will retry on the next save",
-                               state.file->string()));
-    }
-    state.saveFailing = true;
+    NoteFailure(state);
     return false;
   }
-  state.dirty = false;
   state.saveFailing = false;
   return true;
+}
+
+// Waits for the running App's queued saves, so that the store's file reads as last saved.
+void FlushSaves() {
+  if (App::Exists()) SaveWriter::Flush();
 }
 
 void SetAside(const std::filesystem::path& file) {
@@ -96,9 +126,10 @@ nlohmann::json Load(const std::filesystem::path& file) {
 }  // namespace
 
 void PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
+  Save();
+  FlushSaves();
   std::lock_guard lock(State().mutex);
   PlayerPrefsState& state = State();
-  SaveLocked(state);
   state.file = dataFolder / kFileName;
   state.values = Load(*state.file);
   state.dirty = false;
@@ -106,9 +137,10 @@ void PlayerPrefs::Open(const std::filesystem::path& dataFolder) {
 }
 
 void PlayerPrefs::Close() {
+  Save();
+  FlushSaves();
   std::lock_guard lock(State().mutex);
   PlayerPrefsState& state = State();
-  SaveLocked(state);
   state.values = nlohmann::json::object();
   state.file.reset();
   state.dirty = false;

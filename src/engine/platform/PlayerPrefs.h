@@ -11,13 +11,13 @@ namespace engine {
 // Until Open, and after Close, the store lives in memory only. Safe to call from any thread.
 class PlayerPrefs {
  public:
-  // Saves pending changes to the previous folder, then loads dataFolder's file in place of the
-  // values in memory. A missing file starts an empty store; a corrupt one is first renamed to
-  // PlayerPrefs.json.corrupt (.corrupt.2, ... when earlier copies are kept). Both cases log a
-  // warning.
+  // Saves pending changes to the previous folder (waiting for the App's queued saves), then loads
+  // dataFolder's file in place of the values in memory. A missing file starts an empty store; a
+  // corrupt one is first renamed to PlayerPrefs.json.corrupt (.corrupt.2, ... when earlier copies
+  // are kept). Both cases log a warning.
   static void Open(const std::filesystem::path& dataFolder);
 
-  // Saves, then forgets the folder and every value.
+  // Saves (waiting for the App's queued saves), then forgets the folder and every value.
   static void Close();
 
   static void SetInt(std::string_view key, int value);
@@ -32,8 +32,10 @@ class PlayerPrefs {
   static void DeleteAll();
 
   // Writes the file atomically if anything changed since the last save, and does nothing
-  // otherwise, so the frame loop calls it at the end of every frame. Returns false when writing
-  // failed; the changes stay pending for the next call and the first failure logs a warning.
+  // otherwise, so the frame loop calls it at the end of every frame. While an App runs the write
+  // goes to its SaveWriter and Save returns at once; otherwise it returns false when writing
+  // failed. A failed write leaves the changes pending for the next call; the first failure
+  // logs a warning.
   static bool Save();
 };
 

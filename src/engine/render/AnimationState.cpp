@@ -8,6 +8,7 @@ namespace engine {
 AnimationState::AnimationState(std::string name, std::shared_ptr<AnimationClip> clip)
     : wrapMode(clip->wrapMode()), clip_(std::move(clip)) {
   SetName(std::move(name));
+  targets_.reserve(clip_->curves().size());  // a first play in a running level allocates nothing
 }
 
 float AnimationState::normalizedTime() const {

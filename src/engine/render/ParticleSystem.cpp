@@ -38,6 +38,16 @@ glm::vec2 RandomInsideCircle() {
   return {distance * std::cos(angle), distance * std::sin(angle)};
 }
 
+// The systems on node's object and every object below it, depth first, as
+// GetComponentsInChildren(true) finds them.
+void VisitSystems(Transform& node, void (*visit)(ParticleSystem&)) {
+  for (const auto& component : node.gameObject()->components()) {
+    auto* system = dynamic_cast<ParticleSystem*>(component.get());
+    if (system && !system->destroyed()) visit(*system);
+  }
+  for (size_t i = 0; i < node.childCount(); ++i) VisitSystems(*node.GetChild(i), visit);
+}
+
 glm::vec3 RandomDirection() {
   for (;;) {
     const glm::vec3 point = RandomInsideSphere();
@@ -95,15 +105,15 @@ const std::vector<ParticleSystem*>& ParticleSystem::enabledSystems() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-  for (ParticleSystem* system : Family(withChildren)) system->PlayOwn();
+  ForFamily(withChildren, [](ParticleSystem& system) { system.PlayOwn(); });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-  for (ParticleSystem* system : Family(withChildren)) system->StopOwn();
+  ForFamily(withChildren, [](ParticleSystem& system) { system.StopOwn(); });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  for (ParticleSystem* system : Family(withChildren)) system->particles_.clear();
+  ForFamily(withChildren, [](ParticleSystem& system) { system.particles_.clear(); });
 }
 
 void ParticleSystem::Emit(int count) {
@@ -150,9 +160,12 @@ void ParticleSystem::Update() {
   if (cycleEnded_ && particles_.empty()) playing_ = false;
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
-  if (!withChildren || !gameObject()) return {this};
-  return gameObject()->GetComponentsInChildren<ParticleSystem>(true);
+void ParticleSystem::ForFamily(bool withChildren, void (*visit)(ParticleSystem&)) {
+  if (!withChildren || !gameObject()) {
+    visit(*this);
+    return;
+  }
+  VisitSystems(*transform(), visit);
 }
 
 void ParticleSystem::PlayOwn() {

@@ -178,7 +178,9 @@ class ParticleSystem : public Component {
   void Update() override;
 
  private:
-  std::vector<ParticleSystem*> Family(bool withChildren);
+  // Calls visit on this system and, with children, on every system below it (inactive ones
+  // included), in tree order, without collecting them.
+  void ForFamily(bool withChildren, void (*visit)(ParticleSystem&));
   void PlayOwn();
   void StopOwn();
   void Age(float delta);

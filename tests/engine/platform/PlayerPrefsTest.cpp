@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "LogExpectations.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/SaveWriter.h"
 
 namespace {
 
@@ -108,6 +110,24 @@ TEST_F(PlayerPrefsTest, SaveWritesOnlyWhenSomethingChanged) {
   PlayerPrefs::SetInt("b", 2);
   EXPECT_TRUE(PlayerPrefs::Save());
   EXPECT_EQ(FileContent(), nlohmann::json({{"a", 1}, {"b", 2}}));
+}
+
+TEST_F(PlayerPrefsTest, WhileAnAppRunsAFailedWriteWarnsOnceAndKeepsTheChangesPending) {
+  engine::App app;
+  PlayerPrefs::Open(folder_);
+  fs::create_directories(File() / "in the way");
+  PlayerPrefs::SetInt("a", 1);
+  for (int save = 0; save < 2; ++save) {
+    EXPECT_TRUE(PlayerPrefs::Save());
+    engine::SaveWriter::Flush();
+  }
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_NE(warnings_[0].find("could not write"), std::string::npos) << warnings_[0];
+
+  fs::remove_all(File());
+  EXPECT_TRUE(PlayerPrefs::Save());
+  engine::SaveWriter::Flush();
+  EXPECT_EQ(FileContent(), nlohmann::json({{"a", 1}}));
 }
 
 TEST_F(PlayerPrefsTest, EveryCorruptFileIsKeptAsideInANumberedCopyAndTheStoreStartsEmpty) {
