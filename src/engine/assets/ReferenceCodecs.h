@@ -16,17 +16,21 @@
 namespace engine {
 
 // A reference to an object or component of the same prefab, stored as "#path/from/root".
-// Written only while a tree is being cloned (ReferenceWriter); otherwise written as null.
+// Written only while a tree is being cloned (ReferenceWriter); otherwise written as null. A
+// path to no object, or to an object without the component, is a misfit.
 template <class T>
 struct FieldCodec<Ref<T>> {
   static void Read(const nlohmann::ordered_json& value, Ref<T>& member, FieldReadContext& context) {
-    if (!value.is_string() || !context.resolver) return;
-    GameObject* object = context.resolver->Find(value.get<std::string>());
-    if (!object) return;
+    if (value.is_null() || !context.resolver) return;
+    if (!value.is_string()) return context.Misfit(value, "a reference path");
+    const std::string& path = value.get_ref<const std::string&>();
+    GameObject* object = context.resolver->Find(path);
+    if (!object) return context.Misfit("refers to " + path + ", which is not there");
     if constexpr (std::is_same_v<T, GameObject>) {
       member = object;
     } else {
       member = object->GetComponent<T>();
+      if (!member) context.Misfit("refers to " + path + ", which has no " + TypeName<T>());
     }
   }
   static void Write(nlohmann::ordered_json& value, const Ref<T>& member) {
