@@ -157,16 +157,21 @@ std::shared_ptr<GameObject> PrefabInstantiator::BuildNested(const nlohmann::orde
 }
 
 void PrefabInstantiator::ApplyObjectSettings(GameObject& object,
-                                             const nlohmann::ordered_json& node) {
+                                             const nlohmann::ordered_json& node) const {
   if (auto active = node.find("active"); active != node.end() && active->is_boolean()) {
     object.SetActive(active->get<bool>());
   }
   if (auto layer = node.find("layer"); layer != node.end() && layer->is_number_integer()) {
     object.SetLayer(layer->get<int>());
   }
+  const char* placement = "transform";
   FieldReadContext context;
+  context.onMisfit = [&](const std::string& member, const std::string& problem) {
+    Misfit(member.empty() ? placement : placement + ("." + member), object, problem);
+  };
   if (auto* rect = dynamic_cast<RectTransform*>(object.transform());
       rect && node.contains("rect")) {
+    placement = "rect";
     RectFields fields;
     FieldCodec<RectFields>::Read(node["rect"], fields, context);
     ApplyTransform(*rect, fields);
@@ -249,12 +254,15 @@ void PrefabInstantiator::Problem(const std::string& problem) const {
 
 void PrefabInstantiator::Misfit(const PendingFields& entry, const std::string& member,
                                 const std::string& problem) const {
-  const std::string field = entry.entry->name + "." + member;
-  const std::string file(entry.file);
-  PrefabProblems::Report(file + "\n" + field + "\n" + problem,
-                         "Prefab " + file + ": " + field + " on " +
-                             PathFromRoot(*entry.component->gameObject()) + " " + problem +
-                             "; skipped");
+  Misfit(entry.entry->name + "." + member, *entry.component->gameObject(), problem);
+}
+
+void PrefabInstantiator::Misfit(const std::string& field, const GameObject& object,
+                                const std::string& problem) const {
+  const std::string file(file_);
+  PrefabProblems::Report(file + "\n" + field + "\n" + problem, "Prefab " + file + ": " + field +
+                                                                   " on " + PathFromRoot(object) +
+                                                                   " " + problem + "; skipped");
 }
 
 GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent) {

@@ -45,7 +45,7 @@ class PrefabInstantiator {
                      GameObject* prefabRoot);
   void AddChildren(GameObject& object, const nlohmann::ordered_json& node, GameObject* prefabRoot,
                    int depth);
-  static void ApplyObjectSettings(GameObject& object, const nlohmann::ordered_json& node);
+  void ApplyObjectSettings(GameObject& object, const nlohmann::ordered_json& node) const;
   void ReadAllFields();
   // node[key] when it is a string; none when it is absent, and logged when it is not a string.
   std::optional<std::string> TextField(const nlohmann::ordered_json& node, const char* key) const;
@@ -54,6 +54,7 @@ class PrefabInstantiator {
   // Logs a field that does not fit once per game for its file, component, field and problem.
   void Misfit(const PendingFields& entry, const std::string& member,
               const std::string& problem) const;
+  void Misfit(const std::string& field, const GameObject& object, const std::string& problem) const;
 
   std::string source_;
   // The prefab file whose JSON is being built: source_ or a nested prefab's.

@@ -200,6 +200,16 @@ TEST_F(PrefabInstantiatorTest, MisfitFieldsAreLoggedOncePerFileWithObjectAndFiel
   }
 }
 
+TEST_F(PrefabInstantiatorTest, PlacementsThatDoNotFitAreNamedAndKeepTheirDefaults) {
+  assets.Write("Game/Placed", R"({"name": "Placed", "transform": {"position": {"x": "far"}},
+    "children": [{"name": "Panel", "rect": [1, 2]}]})");
+  ExpectError("Prefab Game/Placed: transform.position.x on Placed holds string, not a number");
+  ExpectError("Prefab Game/Placed: rect on Panel holds array, not an object; skipped");
+  GameObject* placed = Instantiate("Game/Placed");
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->transform()->localPosition(), glm::vec3(0));
+}
+
 TEST_F(PrefabInstantiatorTest, AMisfitInANestedPrefabNamesItsOwnFileOnceForAllCopies) {
   assets.Write("Game/Wall",
                R"({"name": "Wall", "components": [{"type": "Linker", "count": "x"}]})");
