@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/DesktopServices.h"
 #include "app/Driver.h"
 #include "app/DriverLog.h"
@@ -40,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::filesystem::path folder = [] {
     engine::Log::SetEcho(false);
     engine::AudioDevice::UseSilentMixer();
-    return std::filesystem::temp_directory_path() / "oro-fuzz-driver";
+    return std::filesystem::temp_directory_path() / ("oro-fuzz-driver-" + std::to_string(getpid()));
   }();
   std::filesystem::create_directories(folder);
   std::ostream discarded(nullptr);

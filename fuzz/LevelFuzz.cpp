@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
@@ -20,12 +23,14 @@ constexpr int kTheme = 1;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path file = [] {
     engine::Log::SetEcho(false);
-    return std::filesystem::temp_directory_path() / "oro-fuzz-Level_1.json";
+    return std::filesystem::temp_directory_path() /
+           ("oro-fuzz-level-" + std::to_string(getpid()) + ".json");
   }();
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   engine::App app;
   const auto level = Oro::LevelConfig::LoadFromFile(file);
+  std::filesystem::remove(file);
   if (!level) return 0;
   engine::GameObject* road = engine::GameObject::Create("PlayGround");
   Oro::Factory::Roads::CreateStart(*road->transform(), kTheme);

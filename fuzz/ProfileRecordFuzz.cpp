@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -12,7 +15,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / "oro-fuzz-profile";
+    auto path =
+        std::filesystem::temp_directory_path() / ("oro-fuzz-profile-" + std::to_string(getpid()));
     std::filesystem::create_directories(path);
     engine::Log::SetEcho(false);
     return path;
