@@ -58,7 +58,7 @@ class FieldPathStep {
 // Converts one member type to and from JSON. Specialise it to support another member type:
 //   static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext& context);
 //   static void Write(nlohmann::ordered_json& value, const T& member);
-// Read leaves the member as it was when the value does not fit it.
+// Read leaves the member as it was when the value does not fit it, and tells context.Misfit.
 template <class T, class Enable = void>
 struct FieldCodec;
 
