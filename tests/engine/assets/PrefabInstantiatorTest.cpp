@@ -6,6 +6,7 @@
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/assets/ReferenceCodecs.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/core/RectTransform.h"
 
 using engine::GameObject;
@@ -136,28 +137,36 @@ TEST_F(PrefabInstantiatorTest, NamesAndNestedPathsThatAreNotTextsAreLoggedWithTh
   EXPECT_EQ(odd->transform()->GetChild(0)->gameObject()->name(), "GameObject");
 }
 
-TEST_F(PrefabInstantiatorTest, AssetFieldsThatLoadNothingAreLogged) {
+TEST_F(PrefabInstantiatorTest, AssetFieldsThatLoadNothingAreLoggedWithTheFileOrWarned) {
   struct Case {
     const char* note;
     const char* logged;
   };
   const Case cases[] = {
-      {R"("Notes/Absent")", "TextAsset Notes/Absent not found"},
-      {"5", "TextAsset field holds JSON of type number, not an asset path"},
-      {R"({"path": "Notes/Absent"})",
-       "TextAsset field holds JSON of type object, not an asset path"},
+      {R"("Notes/Absent")", "names Notes/Absent, which loads no TextAsset"},
+      {"5", "holds number, not an asset path"},
+      {R"({"path": "Notes/Absent"})", "holds object, not an asset path"},
   };
   for (const Case& c : cases) {
     logs.clear();
+    const std::string line =
+        std::string("Prefab Game/Noted: Linker.note on GameObject ") + c.logged + "; skipped";
+    ExpectError(line);
     assets.Write("Game/Noted",
                  std::string(R"({"components": [{"type": "Linker", "note": )") + c.note + "}]}");
     engine::Resources::UnloadUnusedAssets();
     GameObject* noted = Instantiate("Game/Noted");
     ASSERT_NE(noted, nullptr);
     EXPECT_FALSE(noted->GetComponent<Linker>()->note);
-    EXPECT_EQ(LoggedAt(engine::LogLevel::Warning), 1u) << c.note;
-    EXPECT_TRUE(Logged(c.logged)) << c.note;
+    EXPECT_EQ(LoggedAt(engine::LogLevel::Error), 1u) << c.note;
+    EXPECT_TRUE(Logged(line)) << c.note;
   }
+  // A reader that hears no misfits, as a configuration asset's, warns.
+  logs.clear();
+  Linker record;
+  engine::JsonUtility::FromJsonOverwrite(R"({"note": "Notes/Absent"})", record);
+  EXPECT_EQ(LoggedAt(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(Logged("TextAsset Notes/Absent not found"));
 }
 
 TEST_F(PrefabInstantiatorTest, MisfitFieldsAreLoggedOncePerFileWithObjectAndFieldAndSkipped) {
