@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -12,11 +15,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / "oro-fuzz-profile";
-    std::filesystem::create_directories(path);
     engine::Log::SetEcho(false);
-    return path;
+    return std::filesystem::temp_directory_path() /
+           ("oro-fuzz-profile-" + std::to_string(getpid()));
   }();
+  std::filesystem::create_directories(folder);
   engine::App app;
   engine::Application::SetFolders(folder, folder / "cache");
   const auto file = folder / Brevon::PlayerPrefsEx::FileName("Profile.Data");
@@ -25,6 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Oro::ProfileModel profile;
   Brevon::PlayerPrefsEx::ReadObject("Profile.Data", profile);
   std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
   return 0;
 }

@@ -5,8 +5,8 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/PrefabInstantiator.h"
+#include "engine/assets/PrefabProblems.h"
 #include "engine/core/App.h"
-#include "engine/core/Log.h"
 #include "engine/core/Startup.h"
 #include "flow/Rewards.h"
 #include "framework/ObjectEx.h"
@@ -65,7 +65,7 @@ T* CopyTemplate(std::string_view path, engine::Transform& parent) {
   engine::Transform* copy = Copy(path, parent);
   T* component = copy ? copy->GetComponent<T>() : nullptr;
   if (!component) {
-    engine::Log::Error("Template " + std::string(path) + " cannot be built");
+    engine::PrefabProblems::Report("Template " + std::string(path) + " cannot be built");
     if (copy) Brevon::ObjectEx::DestroyNow(copy->gameObject());
   }
   return component;
@@ -133,8 +133,8 @@ Hero* Factory::Heros::Create(engine::Transform& parent) {
   Hero* hero = CopyTemplate<Hero>(kTemplate, parent);
   if (!hero) return nullptr;
   if (const std::string missing = hero->MissingParts(); !missing.empty()) {
-    engine::Log::Error(std::string("Template ") + kTemplate + ": the hero's " + missing +
-                       " is missing or of the wrong type");
+    engine::PrefabProblems::Report(std::string("Template ") + kTemplate + ": the hero's " +
+                                   missing + " is missing or of the wrong type");
     Brevon::ObjectEx::DestroyNow(hero->gameObject());
     return nullptr;
   }

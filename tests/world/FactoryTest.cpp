@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,15 @@ TEST_F(FactoryTest, AMalformedLevelHasNoSegmentsAndSaysSo) {
   EXPECT_TRUE(Logged("Level "));
 }
 
+TEST_F(FactoryTest, LevelSegmentsThatAreNotIntegersAreNamedAndSkipped) {
+  ExpectError("Level_1.json: segments[1] holds string, not an integer; skipped");
+  ExpectError("Level_1.json: segments[2] holds 1e+20, out of range; skipped");
+  assets.Write("Game/Levels/Level_1", R"({"segments": [3, "x", 1e20, 4]})");
+  WriteCatalogue({{"Game/Levels/Level_1", 1}});
+  ASSERT_TRUE(Factory::Levels::Get(0));
+  EXPECT_EQ(Factory::Levels::Get(0)->segments, (std::vector<int>{3, 0, 0, 4}));
+}
+
 TEST_F(FactoryTest, GetVisualAddressesNineHeroesPerSet) {
   struct Case {
     std::vector<int> counts;
@@ -176,17 +186,30 @@ TEST_F(FactoryTest, ATemplateWithoutItsComponentLeavesNoCopyBehind) {
   EXPECT_EQ(parent().childCount(), 0u);
 }
 
-TEST_F(FactoryTest, AHeroWhosePartsAreOfTheWrongTypeIsNotBuilt) {
+TEST_F(FactoryTest, AHeroWhosePartsAreOfTheWrongTypeIsNotBuiltAndNamedOnce) {
   // "body" names an object without a MeshRenderer, "movement" is not a reference at all.
   assets.Write("Game/Templates/Hero", R"({"name": "Hero", "components": [
       {"type": "HeroMovement"},
       {"type": "Hero", "visula": "#Visula", "body": "#Visula", "movement": 5}],
       "children": [{"name": "Visula"}]})");
-  ExpectError(
-      "Template Game/Templates/Hero: the hero's body, movement is missing or of the "
-      "wrong type");
-  EXPECT_EQ(Factory::Heros::Create(parent()), nullptr);
-  EXPECT_EQ(parent().childCount(), 0u);
+  const std::string lines[] = {
+      "Template Game/Templates/Hero: the hero's body, movement is missing or of the wrong type",
+      "Prefab Game/Templates/Hero: Hero.body on Hero refers to #Visula, which has no "
+      "MeshRenderer; skipped",
+      "Prefab Game/Templates/Hero: Hero.movement on Hero holds number, not a reference path; "
+      "skipped",
+  };
+  for (const std::string& line : lines) ExpectError(line);
+  for (int level = 0; level < 2; ++level) {
+    EXPECT_EQ(Factory::Heros::Create(parent()), nullptr);
+    EXPECT_EQ(parent().childCount(), 0u);
+  }
+  for (const std::string& line : lines) {
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [&](const Line& logged) { return logged.message == line; }),
+              1)
+        << line;
+  }
 }
 
 TEST_F(FactoryTest, FoodsWrapAroundAndCarryTheirIcons) {

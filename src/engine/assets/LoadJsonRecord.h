@@ -12,15 +12,22 @@
 namespace engine {
 
 // An asset that is one JSON record: null when the file cannot be read; a malformed file gives
-// the record's defaults and the error line "<what> <file> cannot be read, <outcome>: <why>".
+// the record's defaults and the error line "<what> <file> cannot be read, <outcome>: <why>",
+// and a member whose value does not fit keeps its default with the error line
+// "<what> <file>: <member> <problem>; skipped".
 template <class T>
 std::shared_ptr<T> LoadJsonRecord(const std::filesystem::path& file, std::string_view what,
                                   std::string_view outcome) {
   const auto text = AtomicFile::Read(file);
   if (!text) return nullptr;
   auto record = std::make_shared<T>();
+  FieldReadContext context;
+  context.onMisfit = [&](const std::string& member, const std::string& problem) {
+    Log::Error(std::string(what) + " " + file.string() + ": " + member + " " + problem +
+               "; skipped");
+  };
   try {
-    JsonUtility::FromJsonOverwrite(*text, *record);
+    JsonUtility::FromJsonOverwrite(*text, *record, context);
   } catch (const std::exception& error) {
     Log::Error(std::string(what) + " " + file.string() + " cannot be read, " +
                std::string(outcome) + ": " + error.what());

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/PrefabProblems.h"
 #include "engine/assets/ReferenceResolver.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/FieldReader.h"
-#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 
 namespace engine {
@@ -89,6 +89,15 @@ class RootResolver : public ReferenceResolver {
   const ReferenceResolver* outside_;
 };
 
+// "Panel/Ok": the names from the root of the tree being built, which has no parent yet.
+std::string PathFromRoot(const GameObject& object) {
+  std::string path = object.name();
+  for (const Transform* up = object.transform()->parent(); up; up = up->parent()) {
+    path = up->gameObject()->name() + "/" + path;
+  }
+  return path;
+}
+
 }  // namespace
 
 GameObject* PrefabInstantiator::Instantiate(const Prefab& prefab, Transform* parent,
@@ -105,7 +114,7 @@ GameObject* PrefabInstantiator::Instantiate(const Prefab& prefab, Transform* par
 std::shared_ptr<GameObject> PrefabInstantiator::Build(const nlohmann::ordered_json& node,
                                                       GameObject* prefabRoot, int depth) {
   if (!node.is_object()) {
-    Log::Error("Prefab " + source_ + ": an object node is not a JSON object");
+    Problem("an object node is not a JSON object");
     return nullptr;
   }
   if (node.contains("prefab")) return BuildNested(node, prefabRoot, depth);
@@ -124,16 +133,19 @@ std::shared_ptr<GameObject> PrefabInstantiator::BuildNested(const nlohmann::orde
   if (!named) return nullptr;
   const std::string& path = *named;
   if (depth >= kMaxNesting) {
-    Log::Error("Prefab " + source_ + ": nesting too deep at " + path);
+    Problem("nesting too deep at " + path);
     return nullptr;
   }
   auto nested = Resources::Load<Prefab>(path);
   if (!nested) {
-    Log::Error("Prefab " + source_ + ": nested prefab not found: " + path);
+    Problem("nested prefab not found: " + path);
     return nullptr;
   }
   nested_.push_back(nested);
+  const std::string_view outer = file_;
+  file_ = nested->path();
   auto object = Build(nested->root(), nullptr, depth + 1);
+  file_ = outer;
   if (!object) return nullptr;
   if (auto name = TextField(node, "name")) object->SetName(std::move(*name));
   // What the instance adds refers to the enclosing prefab's objects.
@@ -145,16 +157,21 @@ std::shared_ptr<GameObject> PrefabInstantiator::BuildNested(const nlohmann::orde
 }
 
 void PrefabInstantiator::ApplyObjectSettings(GameObject& object,
-                                             const nlohmann::ordered_json& node) {
+                                             const nlohmann::ordered_json& node) const {
   if (auto active = node.find("active"); active != node.end() && active->is_boolean()) {
     object.SetActive(active->get<bool>());
   }
   if (auto layer = node.find("layer"); layer != node.end() && layer->is_number_integer()) {
     object.SetLayer(layer->get<int>());
   }
+  const char* placement = "transform";
   FieldReadContext context;
+  context.onMisfit = [&](const std::string& member, const std::string& problem) {
+    Misfit(member.empty() ? placement : placement + ("." + member), object, problem);
+  };
   if (auto* rect = dynamic_cast<RectTransform*>(object.transform());
       rect && node.contains("rect")) {
+    placement = "rect";
     RectFields fields;
     FieldCodec<RectFields>::Read(node["rect"], fields, context);
     ApplyTransform(*rect, fields);
@@ -177,17 +194,16 @@ void PrefabInstantiator::AddComponents(GameObject& object, const nlohmann::order
   for (const auto& fields : *components) {
     const auto type = fields.is_object() ? fields.find("type") : fields.end();
     if (type == fields.end() || !type->is_string()) {
-      Log::Error("Prefab " + source_ + ": a component on " + object.name() + " has no type name");
+      Problem("a component on " + object.name() + " has no type name");
       continue;
     }
     const ComponentRegistry::Entry* entry = ComponentRegistry::Find(type->get<std::string>());
     if (!entry) {
-      Log::Error("Prefab " + source_ + ": unknown component type '" + type->get<std::string>() +
-                 "' on " + object.name());
+      Problem("unknown component type '" + type->get<std::string>() + "' on " + object.name());
       continue;
     }
     Component* component = object.AddComponent(entry->create());
-    pending_.push_back({component, entry, &fields, prefabRoot});
+    pending_.push_back({component, entry, &fields, prefabRoot, file_});
   }
 }
 
@@ -203,14 +219,21 @@ void PrefabInstantiator::AddChildren(GameObject& object, const nlohmann::ordered
 }
 
 void PrefabInstantiator::ReadAllFields() {
+  const PendingFields* reading = nullptr;
+  FieldReadContext context;
+  context.onMisfit = [this, &reading](const std::string& member, const std::string& problem) {
+    Misfit(*reading, member, problem);
+  };
   for (const PendingFields& entry : pending_) {
+    reading = &entry;
+    file_ = entry.file;
     RootResolver resolver(entry.prefabRoot, outside_);
-    FieldReadContext context{&resolver};
+    context.resolver = &resolver;
     try {
       entry.entry->readFields(*entry.component, *entry.fields, context);
     } catch (const std::exception& error) {
-      Log::Error("Prefab " + source_ + ": the fields of " + entry.entry->name + " on " +
-                 entry.component->gameObject()->name() + " cannot be read: " + error.what());
+      Problem("the fields of " + entry.entry->name + " on " +
+              entry.component->gameObject()->name() + " cannot be read: " + error.what());
     }
   }
 }
@@ -220,9 +243,26 @@ std::optional<std::string> PrefabInstantiator::TextField(const nlohmann::ordered
   const auto found = node.find(key);
   if (found == node.end()) return std::nullopt;
   if (found->is_string()) return found->get<std::string>();
-  Log::Error("Prefab " + source_ + ": \"" + key + "\" of an object is of type " +
-             found->type_name() + ", not a text; skipped");
+  Problem(std::string("\"") + key + "\" of an object is of type " + found->type_name() +
+          ", not a text; skipped");
   return std::nullopt;
+}
+
+void PrefabInstantiator::Problem(const std::string& problem) const {
+  PrefabProblems::Report("Prefab " + std::string(file_) + ": " + problem);
+}
+
+void PrefabInstantiator::Misfit(const PendingFields& entry, const std::string& member,
+                                const std::string& problem) const {
+  Misfit(entry.entry->name + "." + member, *entry.component->gameObject(), problem);
+}
+
+void PrefabInstantiator::Misfit(const std::string& field, const GameObject& object,
+                                const std::string& problem) const {
+  const std::string file(file_);
+  PrefabProblems::Report(file + "\n" + field + "\n" + problem, "Prefab " + file + ": " + field +
+                                                                   " on " + PathFromRoot(object) +
+                                                                   " " + problem + "; skipped");
 }
 
 GameObject* Instantiate(const std::shared_ptr<Prefab>& prefab, Transform* parent) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -28,10 +29,12 @@ class PrefabInstantiator {
     const ComponentRegistry::Entry* entry;
     const nlohmann::ordered_json* fields;
     GameObject* prefabRoot;
+    // The prefab file the fields are written in.
+    std::string_view file;
   };
 
   PrefabInstantiator(std::string source, const ReferenceResolver* outside)
-      : source_(std::move(source)), outside_(outside) {}
+      : source_(std::move(source)), file_(source_), outside_(outside) {}
 
   // A dormant object for `node`; nested prefab instances are expanded in place.
   std::shared_ptr<GameObject> Build(const nlohmann::ordered_json& node, GameObject* prefabRoot,
@@ -42,12 +45,20 @@ class PrefabInstantiator {
                      GameObject* prefabRoot);
   void AddChildren(GameObject& object, const nlohmann::ordered_json& node, GameObject* prefabRoot,
                    int depth);
-  static void ApplyObjectSettings(GameObject& object, const nlohmann::ordered_json& node);
+  void ApplyObjectSettings(GameObject& object, const nlohmann::ordered_json& node) const;
   void ReadAllFields();
   // node[key] when it is a string; none when it is absent, and logged when it is not a string.
   std::optional<std::string> TextField(const nlohmann::ordered_json& node, const char* key) const;
+  // Logs "Prefab <file>: <problem>" once per game, for the file being built.
+  void Problem(const std::string& problem) const;
+  // Logs a field that does not fit once per game for its file, component, field and problem.
+  void Misfit(const PendingFields& entry, const std::string& member,
+              const std::string& problem) const;
+  void Misfit(const std::string& field, const GameObject& object, const std::string& problem) const;
 
   std::string source_;
+  // The prefab file whose JSON is being built: source_ or a nested prefab's.
+  std::string_view file_;
   const ReferenceResolver* outside_;
   std::vector<PendingFields> pending_;
   // Nested prefabs stay loaded while their JSON is being read.

@@ -41,9 +41,10 @@ float AnimationCurve::Evaluate(float time) const {
 
 void FieldCodec<AnimationCurve>::Read(const nlohmann::ordered_json& value, AnimationCurve& member,
                                       FieldReadContext& context) {
-  if (!value.is_object()) return;
-  const auto keys = value.find("keys");
-  if (keys == value.end() || !keys->is_array()) return;
+  const auto keys = value.is_object() ? value.find("keys") : value.end();
+  if (!value.is_object() || keys == value.end() || !keys->is_array()) {
+    return context.Misfit(value, "an object with an array of keys");
+  }
   std::vector<AnimationCurve::Keyframe> read;
   FieldCodec<std::vector<AnimationCurve::Keyframe>>::Read(*keys, read, context);
   member = AnimationCurve(std::move(read));

@@ -3,6 +3,7 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,12 +23,42 @@ class FieldWriter;
 // What codecs may need while reading, besides the JSON value.
 struct FieldReadContext {
   ReferenceResolver* resolver = nullptr;
+  // Told of each member whose value does not fit, which then keeps its value: the member's
+  // path ("sounds.combos[2]") and what is wrong. Paths are only followed while it is set.
+  std::function<void(const std::string& member, const std::string& problem)> onMisfit;
+  // The path of the member being read.
+  std::string member;
+
+  void Misfit(const std::string& problem) const {
+    if (onMisfit) onMisfit(member, problem);
+  }
+  void Misfit(const nlohmann::ordered_json& value, std::string_view expected) const {
+    if (!onMisfit) return;
+    Misfit(std::string("holds ") + value.type_name() + ", not " + std::string(expected));
+  }
+};
+
+// Adds a step to the path of the member being read, for as long as it lives.
+class FieldPathStep {
+ public:
+  FieldPathStep(FieldReadContext& context, std::string_view step)
+      : context_(context), length_(context.member.size()) {
+    if (!context_.member.empty() && !step.starts_with('[')) context_.member += '.';
+    context_.member += step;
+  }
+  ~FieldPathStep() { context_.member.resize(length_); }
+  FieldPathStep(const FieldPathStep&) = delete;
+  FieldPathStep& operator=(const FieldPathStep&) = delete;
+
+ private:
+  FieldReadContext& context_;
+  size_t length_;
 };
 
 // Converts one member type to and from JSON. Specialise it to support another member type:
 //   static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext& context);
 //   static void Write(nlohmann::ordered_json& value, const T& member);
-// Read leaves the member as it was when the value does not fit it.
+// Read leaves the member as it was when the value does not fit it, and tells context.Misfit.
 template <class T, class Enable = void>
 struct FieldCodec;
 
@@ -51,15 +82,22 @@ template <class T>
 void ReadMember(const nlohmann::ordered_json& object, std::string_view name, T& member,
                 FieldReadContext& context) {
   const auto found = object.find(name);
-  if (found != object.end()) FieldCodec<T>::Read(*found, member, context);
+  if (found == object.end()) return;
+  if (!context.onMisfit) return FieldCodec<T>::Read(*found, member, context);
+  FieldPathStep step(context, name);
+  FieldCodec<T>::Read(*found, member, context);
 }
 
 }  // namespace detail
 
 template <>
 struct FieldCodec<bool> {
-  static void Read(const nlohmann::ordered_json& value, bool& member, FieldReadContext&) {
-    if (value.is_boolean()) member = value.get<bool>();
+  static void Read(const nlohmann::ordered_json& value, bool& member, FieldReadContext& context) {
+    if (value.is_boolean()) {
+      member = value.get<bool>();
+    } else {
+      context.Misfit(value, "a boolean");
+    }
   }
   static void Write(nlohmann::ordered_json& value, const bool& member) { value = member; }
 };
@@ -67,14 +105,18 @@ struct FieldCodec<bool> {
 // Integers. JSON floats are truncated; values outside T's range leave the member as it was.
 template <detail::Integer T>
 struct FieldCodec<T> {
-  static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext&) {
+  static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext& context) {
+    bool fits = false;
     if (value.is_number_unsigned()) {
-      AssignInRange(value.get<std::uint64_t>(), member);
+      fits = AssignInRange(value.get<std::uint64_t>(), member);
     } else if (value.is_number_integer()) {
-      AssignInRange(value.get<std::int64_t>(), member);
+      fits = AssignInRange(value.get<std::int64_t>(), member);
     } else if (value.is_number_float()) {
-      AssignTruncated(value.get<double>(), member);
+      fits = AssignTruncated(value.get<double>(), member);
+    } else {
+      return context.Misfit(value, "an integer");
     }
+    if (!fits) context.Misfit("holds " + value.dump() + ", out of range");
   }
 
   static void Write(nlohmann::ordered_json& value, const T& member) {
@@ -91,22 +133,27 @@ struct FieldCodec<T> {
       std::conditional_t<std::is_signed_v<T>, std::make_signed_t<T>, std::make_unsigned_t<T>>;
 
   template <class Source>
-  static void AssignInRange(Source source, T& member) {
-    if (std::in_range<Standard>(source)) member = static_cast<T>(source);
+  static bool AssignInRange(Source source, T& member) {
+    if (!std::in_range<Standard>(source)) return false;
+    member = static_cast<T>(source);
+    return true;
   }
 
-  static void AssignTruncated(double source, T& member) {
+  static bool AssignTruncated(double source, T& member) {
     constexpr double kInt64Limit = 9223372036854775808.0;  // 2^63
-    if (source >= -kInt64Limit && source < kInt64Limit) {
-      AssignInRange(static_cast<std::int64_t>(source), member);
-    }
+    return source >= -kInt64Limit && source < kInt64Limit &&
+           AssignInRange(static_cast<std::int64_t>(source), member);
   }
 };
 
 template <std::floating_point T>
 struct FieldCodec<T> {
-  static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext&) {
-    if (value.is_number()) member = value.get<T>();
+  static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext& context) {
+    if (value.is_number()) {
+      member = value.get<T>();
+    } else {
+      context.Misfit(value, "a number");
+    }
   }
   static void Write(nlohmann::ordered_json& value, const T& member) { value = member; }
 };
@@ -128,8 +175,13 @@ struct FieldCodec<T> {
 
 template <>
 struct FieldCodec<std::string> {
-  static void Read(const nlohmann::ordered_json& value, std::string& member, FieldReadContext&) {
-    if (value.is_string()) member = value.get<std::string>();
+  static void Read(const nlohmann::ordered_json& value, std::string& member,
+                   FieldReadContext& context) {
+    if (value.is_string()) {
+      member = value.get<std::string>();
+    } else {
+      context.Misfit(value, "a text");
+    }
   }
   static void Write(nlohmann::ordered_json& value, const std::string& member) { value = member; }
 };
@@ -153,7 +205,7 @@ struct FieldCodec<glm::vec<L, T, Q>> {
 
   static void Read(const nlohmann::ordered_json& value, glm::vec<L, T, Q>& member,
                    FieldReadContext& context) {
-    if (!value.is_object()) return;
+    if (!value.is_object()) return context.Misfit(value, "an object of axes");
     for (glm::length_t axis = 0; axis < L; ++axis) {
       detail::ReadMember(value, kAxes[axis], member[axis], context);
     }
@@ -171,7 +223,7 @@ template <class T, glm::qualifier Q>
 struct FieldCodec<glm::qua<T, Q>> {
   static void Read(const nlohmann::ordered_json& value, glm::qua<T, Q>& member,
                    FieldReadContext& context) {
-    if (!value.is_object()) return;
+    if (!value.is_object()) return context.Misfit(value, "an object of axes");
     detail::ReadMember(value, "x", member.x, context);
     detail::ReadMember(value, "y", member.y, context);
     detail::ReadMember(value, "z", member.z, context);
@@ -192,12 +244,12 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const nlohmann::ordered_json& value, std::vector<T>& member,
                    FieldReadContext& context) {
-    if (!value.is_array()) return;
+    if (!value.is_array()) return context.Misfit(value, "an array");
     std::vector<T> elements;
     elements.reserve(value.size());
     for (const auto& item : value) {
       T element{};
-      FieldCodec<T>::Read(item, element, context);
+      ReadElement(item, element, elements.size(), context);
       elements.push_back(std::move(element));
     }
     member = std::move(elements);
@@ -205,6 +257,14 @@ struct FieldCodec<std::vector<T>> {
   static void Write(nlohmann::ordered_json& value, const std::vector<T>& member) {
     value = nlohmann::ordered_json::array();
     for (const T& element : member) FieldCodec<T>::Write(value.emplace_back(), element);
+  }
+
+ private:
+  static void ReadElement(const nlohmann::ordered_json& item, T& element, size_t index,
+                          FieldReadContext& context) {
+    if (!context.onMisfit) return FieldCodec<T>::Read(item, element, context);
+    FieldPathStep step(context, "[" + std::to_string(index) + "]");
+    FieldCodec<T>::Read(item, element, context);
   }
 };
 

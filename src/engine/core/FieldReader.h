@@ -27,7 +27,7 @@ class FieldReader {
 
 template <class T>
 void detail::ReadRecord(const nlohmann::ordered_json& value, T& member, FieldReadContext& context) {
-  if (!value.is_object()) return;
+  if (!value.is_object()) return context.Misfit(value, "an object");
   FieldReader reader(value, context);
   member.Fields(reader);
 }

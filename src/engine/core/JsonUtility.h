@@ -38,6 +38,11 @@ class JsonUtility {
   template <FieldRecord T>
   static void FromJsonOverwrite(std::string_view text, T& record) {
     FieldReadContext context;
+    FromJsonOverwrite(text, record, context);
+  }
+  // As above, reading through `context` (its misfit handler hears of values that do not fit).
+  template <FieldRecord T>
+  static void FromJsonOverwrite(std::string_view text, T& record, FieldReadContext& context) {
     FieldCodec<T>::Read(ParseObject(text), record, context);
   }
 

@@ -10,13 +10,14 @@ namespace engine {
 
 void FieldCodec<std::shared_ptr<const Mesh>>::Read(const nlohmann::ordered_json& value,
                                                    std::shared_ptr<const Mesh>& member,
-                                                   FieldReadContext&) {
+                                                   FieldReadContext& context) {
   const auto type =
       value.is_string() ? PrimitiveMesh::Parse(value.get<std::string>()) : std::nullopt;
   if (!type) {
-    Log::Error("Unknown mesh " + value.dump() +
-               " (known: Cube, Sphere, Cylinder, Capsule, Quad, Plane)");
-    return;
+    const std::string problem = "names an unknown mesh " + value.dump() +
+                                " (known: Cube, Sphere, Cylinder, Capsule, Quad, Plane)";
+    if (context.onMisfit) return context.Misfit(problem);
+    return Log::Error("A mesh field " + problem);
   }
   member = PrimitiveMesh::Get(*type);
 }

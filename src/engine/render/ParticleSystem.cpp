@@ -251,6 +251,8 @@ void FieldCodec<ParticleSystem::MinMaxCurve>::Read(const nlohmann::ordered_json&
   } else if (value.is_object()) {
     detail::ReadMember(value, "min", member.min, context);
     detail::ReadMember(value, "max", member.max, context);
+  } else {
+    context.Misfit(value, "a number or an object of min and max");
   }
 }
 
@@ -266,7 +268,7 @@ void FieldCodec<ParticleSystem::MinMaxCurve>::Write(nlohmann::ordered_json& valu
 void FieldCodec<ParticleSystem::MinMaxGradient>::Read(const nlohmann::ordered_json& value,
                                                       ParticleSystem::MinMaxGradient& member,
                                                       FieldReadContext& context) {
-  if (!value.is_object()) return;
+  if (!value.is_object()) return context.Misfit(value, "an object of a colour or of min and max");
   if (value.contains("min") || value.contains("max")) {
     detail::ReadMember(value, "min", member.min, context);
     detail::ReadMember(value, "max", member.max, context);

@@ -82,8 +82,12 @@ class Font {
 template <>
 struct FieldCodec<std::shared_ptr<Font>> {
   static void Read(const nlohmann::ordered_json& value, std::shared_ptr<Font>& member,
-                   FieldReadContext&) {
-    if (value.is_string()) member = Font::Find(value.get<std::string>());
+                   FieldReadContext& context) {
+    if (value.is_string()) {
+      member = Font::Find(value.get<std::string>());
+    } else if (!value.is_null()) {
+      context.Misfit(value, "a font name");
+    }
   }
   static void Write(nlohmann::ordered_json& value, const std::shared_ptr<Font>& member) {
     value = member ? nlohmann::ordered_json(member->name()) : nlohmann::ordered_json();

@@ -6,6 +6,7 @@
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/assets/ReferenceCodecs.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/core/RectTransform.h"
 
 using engine::GameObject;
@@ -19,6 +20,7 @@ namespace {
 class Linker : public engine::Component {
  public:
   int count = 0;
+  std::vector<int> steps;
   Ref<GameObject> target;
   Ref<Linker> peer;
   std::shared_ptr<engine::TextAsset> note;
@@ -29,6 +31,7 @@ class Linker : public engine::Component {
   template <class F>
   void Fields(F& f) {
     f("count", count);
+    f("steps", steps);
     f("target", target);
     f("peer", peer);
     f("note", note);
@@ -109,6 +112,7 @@ TEST_F(PrefabInstantiatorTest, BadContentIsLoggedAndSkipped) {
   ExpectError("a component on Broken has no type name");
   ExpectError("nested prefab not found: Game/Absent");
   ExpectError("nesting too deep");
+  ExpectError("Linker.target on Broken refers to #Missing, which is not there");
   GameObject* broken = Instantiate("Game/Broken");
 
   ASSERT_NE(broken, nullptr);
@@ -133,27 +137,102 @@ TEST_F(PrefabInstantiatorTest, NamesAndNestedPathsThatAreNotTextsAreLoggedWithTh
   EXPECT_EQ(odd->transform()->GetChild(0)->gameObject()->name(), "GameObject");
 }
 
-TEST_F(PrefabInstantiatorTest, AssetFieldsThatLoadNothingAreLogged) {
+TEST_F(PrefabInstantiatorTest, AssetFieldsThatLoadNothingAreLoggedWithTheFileOrWarned) {
   struct Case {
     const char* note;
     const char* logged;
   };
   const Case cases[] = {
-      {R"("Notes/Absent")", "TextAsset Notes/Absent not found"},
-      {"5", "TextAsset field holds JSON of type number, not an asset path"},
-      {R"({"path": "Notes/Absent"})", "TextAsset field holds JSON of type object, not an asset path"},
+      {R"("Notes/Absent")", "names Notes/Absent, which loads no TextAsset"},
+      {"5", "holds number, not an asset path"},
+      {R"({"path": "Notes/Absent"})", "holds object, not an asset path"},
   };
   for (const Case& c : cases) {
     logs.clear();
+    const std::string line =
+        std::string("Prefab Game/Noted: Linker.note on GameObject ") + c.logged + "; skipped";
+    ExpectError(line);
     assets.Write("Game/Noted",
                  std::string(R"({"components": [{"type": "Linker", "note": )") + c.note + "}]}");
     engine::Resources::UnloadUnusedAssets();
     GameObject* noted = Instantiate("Game/Noted");
     ASSERT_NE(noted, nullptr);
     EXPECT_FALSE(noted->GetComponent<Linker>()->note);
-    EXPECT_EQ(LoggedAt(engine::LogLevel::Warning), 1u) << c.note;
-    EXPECT_TRUE(Logged(c.logged)) << c.note;
+    EXPECT_EQ(LoggedAt(engine::LogLevel::Error), 1u) << c.note;
+    EXPECT_TRUE(Logged(line)) << c.note;
   }
+  // A reader that hears no misfits, as a configuration asset's, warns.
+  logs.clear();
+  Linker record;
+  engine::JsonUtility::FromJsonOverwrite(R"({"note": "Notes/Absent"})", record);
+  EXPECT_EQ(LoggedAt(engine::LogLevel::Warning), 1u);
+  EXPECT_TRUE(Logged("TextAsset Notes/Absent not found"));
+}
+
+TEST_F(PrefabInstantiatorTest, MisfitFieldsAreLoggedOncePerFileWithObjectAndFieldAndSkipped) {
+  struct Case {
+    const char* fields;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"("count": "seven")", "Linker.count on Root/Child holds string, not an integer"},
+      {R"("count": 1e30)", "Linker.count on Root/Child holds 1e+30, out of range"},
+      {R"("steps": [4, true])", "Linker.steps[1] on Root/Child holds boolean, not an integer"},
+      {R"("steps": {"a": 1})", "Linker.steps on Root/Child holds object, not an array"},
+      {R"("target": 5)", "Linker.target on Root/Child holds number, not a reference path"},
+      {R"("target": "#Nowhere")",
+       "Linker.target on Root/Child refers to #Nowhere, which is not there"},
+      {R"("peer": "#Child/Leaf")",
+       "Linker.peer on Root/Child refers to #Child/Leaf, which has no Linker"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    RestartApp();
+    logs.clear();
+    const std::string line = std::string("Prefab Game/Fields: ") + c.logged + "; skipped";
+    ExpectError(line);
+    assets.Write("Game/Fields", std::string(R"({"name": "Root", "children": [{"name": "Child",)"
+                                            R"( "components": [{"type": "Linker", )") +
+                                    c.fields + R"(}], "children": [{"name": "Leaf"}]}]})");
+    Resources::UnloadUnusedAssets();
+    for (int build = 0; build < 2; ++build) {
+      GameObject* root = Instantiate("Game/Fields");
+      ASSERT_NE(root, nullptr);
+      const auto* linker = root->transform()->Find("Child")->gameObject()->GetComponent<Linker>();
+      EXPECT_EQ(linker->count, 0);
+      EXPECT_FALSE(linker->target);
+      EXPECT_FALSE(linker->peer);
+    }
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [&](const Line& logged) { return logged.message == line; }),
+              1);
+  }
+}
+
+TEST_F(PrefabInstantiatorTest, PlacementsThatDoNotFitAreNamedAndKeepTheirDefaults) {
+  assets.Write("Game/Placed", R"({"name": "Placed", "transform": {"position": {"x": "far"}},
+    "children": [{"name": "Panel", "rect": [1, 2]}]})");
+  ExpectError("Prefab Game/Placed: transform.position.x on Placed holds string, not a number");
+  ExpectError("Prefab Game/Placed: rect on Panel holds array, not an object; skipped");
+  GameObject* placed = Instantiate("Game/Placed");
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->transform()->localPosition(), glm::vec3(0));
+}
+
+TEST_F(PrefabInstantiatorTest, AMisfitInANestedPrefabNamesItsOwnFileOnceForAllCopies) {
+  assets.Write("Game/Wall",
+               R"({"name": "Wall", "components": [{"type": "Linker", "count": "x"}]})");
+  assets.Write("Game/Road", R"({"name": "Road", "children": [
+      {"prefab": "Game/Wall", "name": "Left"}, {"prefab": "Game/Wall", "name": "Right"}]})");
+  const std::string line =
+      "Prefab Game/Wall: Linker.count on Road/Left holds string, not an integer; skipped";
+  ExpectError(line);
+  for (int build = 0; build < 2; ++build) ASSERT_NE(Instantiate("Game/Road"), nullptr);
+  EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                          [&](const Line& logged) {
+                            return logged.message.find("Linker.count") != std::string::npos;
+                          }),
+            1);
 }
 
 TEST_F(PrefabInstantiatorTest, ResourcesCacheAndUnload) {

@@ -150,7 +150,7 @@ TEST_F(MaterialTest, PrefabsAuthorMeshesAndSharedMaterials) {
     "children": [{"name": "Twin", "components": [{"type": "MeshFilter", "mesh": "Teapot"},
                   {"type": "MeshRenderer", "material": "Materials/Red"}]}]
   })");
-  ExpectError("Unknown mesh \"Teapot\"");
+  ExpectError("Prefab Game/Block: MeshFilter.mesh on Block/Twin names an unknown mesh \"Teapot\"");
   GameObject* block = engine::Instantiate(Resources::Load<engine::Prefab>("Game/Block"));
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block->GetComponent<engine::MeshFilter>()->mesh->name(), "Sphere");
@@ -162,7 +162,7 @@ TEST_F(MaterialTest, PrefabsAuthorMeshesAndSharedMaterials) {
   GameObject* twin = block->transform()->Find("Twin")->gameObject();
   EXPECT_EQ(twin->GetComponent<engine::MeshFilter>()->mesh, nullptr);
   EXPECT_EQ(twin->GetComponent<MeshRenderer>()->sharedMaterial(), material);
-  EXPECT_TRUE(Logged("Unknown mesh \"Teapot\""));
+  EXPECT_TRUE(Logged("unknown mesh \"Teapot\""));
 }
 
 }  // namespace
