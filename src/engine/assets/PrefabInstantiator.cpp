@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/PrefabProblems.h"
@@ -9,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/LayerMatrix.h"
 
 namespace engine {
 
@@ -158,11 +160,21 @@ std::shared_ptr<GameObject> PrefabInstantiator::BuildNested(const nlohmann::orde
 
 void PrefabInstantiator::ApplyObjectSettings(GameObject& object,
                                              const nlohmann::ordered_json& node) const {
-  if (auto active = node.find("active"); active != node.end() && active->is_boolean()) {
-    object.SetActive(active->get<bool>());
+  if (auto active = node.find("active"); active != node.end()) {
+    if (active->is_boolean()) {
+      object.SetActive(active->get<bool>());
+    } else {
+      Misfit("active", object, std::string("holds ") + active->type_name() + ", not a boolean");
+    }
   }
-  if (auto layer = node.find("layer"); layer != node.end() && layer->is_number_integer()) {
-    object.SetLayer(layer->get<int>());
+  if (auto layer = node.find("layer"); layer != node.end()) {
+    constexpr int kLast = LayerMatrix::kLayerCount - 1;
+    if (layer->is_number_integer() && *layer >= 0 && *layer <= kLast) {
+      object.SetLayer(layer->get<int>());
+    } else {
+      Misfit("layer", object,
+             "holds " + layer->dump() + ", not a layer from 0 to " + std::to_string(kLast));
+    }
   }
   const char* placement = "transform";
   FieldReadContext context;

@@ -211,12 +211,17 @@ TEST_F(PrefabInstantiatorTest, MisfitFieldsAreLoggedOncePerFileWithObjectAndFiel
 
 TEST_F(PrefabInstantiatorTest, PlacementsThatDoNotFitAreNamedAndKeepTheirDefaults) {
   assets.Write("Game/Placed", R"({"name": "Placed", "transform": {"position": {"x": "far"}},
-    "children": [{"name": "Panel", "rect": [1, 2]}]})");
+    "children": [{"name": "Panel", "rect": [1, 2], "active": "no", "layer": 40}]})");
   ExpectError("Prefab Game/Placed: transform.position.x on Placed holds string, not a number");
   ExpectError("Prefab Game/Placed: rect on Panel holds array, not an object; skipped");
+  ExpectError("Prefab Game/Placed: active on Panel holds string, not a boolean; skipped");
+  ExpectError("Prefab Game/Placed: layer on Panel holds 40, not a layer from 0 to 31; skipped");
   GameObject* placed = Instantiate("Game/Placed");
   ASSERT_NE(placed, nullptr);
   EXPECT_EQ(placed->transform()->localPosition(), glm::vec3(0));
+  GameObject* panel = placed->transform()->Find("Panel")->gameObject();
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_EQ(panel->layer(), 0);
 }
 
 TEST_F(PrefabInstantiatorTest, AMisfitInANestedPrefabNamesItsOwnFileOnceForAllCopies) {
