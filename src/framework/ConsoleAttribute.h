@@ -29,6 +29,6 @@ struct ConsoleAttribute {
 // CONSOLE_COMMAND(Profile::Display, "Profile", "Display", " : Display all profile data");
 // CONSOLE_COMMAND(Cheats::AddGems, "Add", "Gems", "", "count"); names the parameters for help.
 #define CONSOLE_COMMAND(function, space, altName, help, ...)                                \
-  static const bool ORO_CONSOLE_CONCAT(consoleCommand_, __LINE__) [[maybe_unused]] =        \
+  static const bool ORO_CONSOLE_CONCAT(consoleCommand_, __COUNTER__) [[maybe_unused]] =     \
       ::Brevon::ConsoleCommands::Register(::Brevon::ConsoleAttribute(space, altName, help), \
                                           #function, &function, {__VA_ARGS__})

@@ -64,7 +64,7 @@ class ComponentRegistry {
 // Lets prefabs create the component type by its name: REGISTER_COMPONENT(State_Main).
 // A namespaced type is registered by its unqualified name:
 // REGISTER_COMPONENT_AS(Infrastructure::Loader, "Loader").
-#define REGISTER_COMPONENT_AS(type, name)                                                  \
-  static const bool ORO_REGISTER_CONCAT(componentRegistered_, __LINE__) [[maybe_unused]] = \
+#define REGISTER_COMPONENT_AS(type, name)                                                     \
+  static const bool ORO_REGISTER_CONCAT(componentRegistered_, __COUNTER__) [[maybe_unused]] = \
       ::engine::ComponentRegistry::Register<type>(name)
 #define REGISTER_COMPONENT(type) REGISTER_COMPONENT_AS(type, #type)

@@ -50,7 +50,7 @@ class AppModule {
 #define ORO_MODULE_CONCAT(a, b) ORO_MODULE_CONCAT2(a, b)
 // Makes every App own and drive a `type` module: ENGINE_MODULE(PhysicsWorld,
 // ModuleOrder::kPhysics).
-#define ENGINE_MODULE(type, order)                                                    \
-  static const bool ORO_MODULE_CONCAT(moduleRegistered_, __LINE__) [[maybe_unused]] = \
-      ::engine::AppModule::Register(order, ::engine::AppModule::SlotOf<type>(),       \
+#define ENGINE_MODULE(type, order)                                                       \
+  static const bool ORO_MODULE_CONCAT(moduleRegistered_, __COUNTER__) [[maybe_unused]] = \
+      ::engine::AppModule::Register(order, ::engine::AppModule::SlotOf<type>(),          \
                                     [] { return std::make_unique<type>(); })

@@ -15,11 +15,11 @@ namespace {
 
 constexpr std::string_view kLead = "  at ";
 
-void OnError(void* /*data*/, const char* /*message*/, int /*error*/) {}
+void OnBacktraceError(void* /*data*/, const char* /*message*/, int /*error*/) {}
 
-backtrace_state* State() {
+backtrace_state* BacktraceState() {
   // Threaded: a log line may come from any thread.
-  static backtrace_state* state = backtrace_create_state(nullptr, 1, &OnError, nullptr);
+  static backtrace_state* state = backtrace_create_state(nullptr, 1, &OnBacktraceError, nullptr);
   return state;
 }
 
@@ -42,7 +42,7 @@ int OnFrame(void* data, std::uintptr_t pc, const char* file, int line, const cha
   if (pc == static_cast<std::uintptr_t>(-1)) return 0;
   if (!function) {
     // No debug information for this frame: the symbol table names it.
-    backtrace_syminfo(State(), pc, &OnSymbol, &OnError, data);
+    backtrace_syminfo(BacktraceState(), pc, &OnSymbol, &OnBacktraceError, data);
   } else if (file) {
     trace += fmt::format("  at {} ({}:{})\n", Demangled(function), file, line);
   } else {
@@ -55,7 +55,8 @@ int OnFrame(void* data, std::uintptr_t pc, const char* file, int line, const cha
 
 std::string StackTrace::Capture(std::initializer_list<std::string_view> skipped) {
   std::string trace;
-  if (backtrace_state* state = State()) backtrace_full(state, 0, &OnFrame, &OnError, &trace);
+  if (backtrace_state* state = BacktraceState())
+    backtrace_full(state, 0, &OnFrame, &OnBacktraceError, &trace);
   size_t start = 0;
   const auto isSkipped = [&](std::string_view frame) {
     return std::any_of(skipped.begin(), skipped.end(),

@@ -27,6 +27,6 @@ class Startup {
 #define ORO_STARTUP_CONCAT(a, b) ORO_STARTUP_CONCAT2(a, b)
 // Registers `function` to run at `phase` (a StartupPhase member name), e.g.
 // STARTUP_HOOK(AfterSceneLoad, Loader::OnRuntimeInitialize).
-#define STARTUP_HOOK(phase, function)                                             \
-  static const bool ORO_STARTUP_CONCAT(startupHook_, __LINE__) [[maybe_unused]] = \
+#define STARTUP_HOOK(phase, function)                                                \
+  static const bool ORO_STARTUP_CONCAT(startupHook_, __COUNTER__) [[maybe_unused]] = \
       ::engine::Startup::Register(::engine::StartupPhase::phase, function)
