@@ -32,3 +32,18 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE --param=ggc-min-heapsize=524288)
   endforeach()
 endif()
+
+# Batches of the libraries' files compiled as one (CMake's unity build): a clean build takes
+# about a third less, a rebuild after one edit compiles the file's whole batch. CI turns it on
+# (ORO_UNITY=ON scripts/test). GCC's -Wsubobject-linkage then mistakes the coroutine frames of
+# a batch's later files for a header's.
+option(ORO_UNITY "Compile the game's libraries in batches of files" OFF)
+if(ORO_UNITY)
+  set(ORO_UNITY_TARGETS oro_engine oro_framework oro_game oro_app)
+  set_target_properties(${ORO_UNITY_TARGETS} PROPERTIES UNITY_BUILD ON)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    foreach(target ${ORO_UNITY_TARGETS})
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endforeach()
+  endif()
+endif()
