@@ -23,8 +23,12 @@ namespace {
 
 // What OpenAL Soft calls the output of its null backend (ALSOFT_DRIVERS=null).
 constexpr std::string_view kNullBackendDevice = "No Output";
-constexpr int kLoopbackFrequency = 22050;
-constexpr int kLoopbackChannels = 2;
+// Nobody hears the loopback mix: the lowest rate and one channel keep its cost small.
+constexpr int kLoopbackFrequency = 8000;
+constexpr int kLoopbackChannels = 1;
+// Sources the loopback context offers, more than the game plays at once.
+constexpr int kLoopbackMonoSources = 64;
+constexpr int kLoopbackStereoSources = 8;
 
 std::uint64_t nextGeneration = 1;
 AudioDevice* openDevice = nullptr;
@@ -86,6 +90,8 @@ void AudioDevice::UseNullDevice() {
 
 void AudioDevice::UseSilentMixer() {
   silentMixer = true;
+  // Mixing into memory needs no backend; loading the sound servers' libraries costs start-up.
+  UseNullDevice();
 }
 
 void AudioDevice::Open() {
@@ -126,11 +132,17 @@ void AudioDevice::OpenLoopback() {
   if (!device_) return;
   // Attribute and value pairs, ended by 0.
   const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
-                               ALC_STEREO_SOFT,
+                               ALC_MONO_SOFT,
                                ALC_FORMAT_TYPE_SOFT,
                                ALC_SHORT_SOFT,
                                ALC_FREQUENCY,
                                kLoopbackFrequency,
+                               ALC_MONO_SOURCES,
+                               kLoopbackMonoSources,
+                               ALC_STEREO_SOURCES,
+                               kLoopbackStereoSources,
+                               ALC_MAX_AUXILIARY_SENDS,
+                               0,
                                0};
   context_ = alcCreateContext(device_, attributes);
   loopback_ = nullDevice_ = true;
