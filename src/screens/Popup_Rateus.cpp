@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Startup.h"
 #include "flow/GameManager.h"
 #include "services/Rateus.h"
@@ -31,18 +32,23 @@ void Popup_Rateus::Awake() {
   }
   if (closeButton) closeButton->onClick.Add(*this, [this] { Back(); });
   if (sendButton) sendButton->onClick.Add(*this, [this] { Send(); });
+  if (auto* rect = closeButton ? closeButton->GetComponent<engine::RectTransform>() : nullptr) {
+    closeBesideSendX_ = rect->anchoredPosition.x;
+  }
 }
 
 void Popup_Rateus::Start() {
   Rateus::SetCurrent(0);
   DrawStars();
   if (sendButton) sendButton->gameObject()->SetActive(false);
+  PlaceCloseButton(false);
   Brevon::UiShowHide::ShowAll(*transform());
 }
 
 void Popup_Rateus::SetRate(int value) {
   Rateus::SetCurrent(value);
   if (sendButton) sendButton->gameObject()->SetActive(true);
+  PlaceCloseButton(static_cast<bool>(sendButton));
   if (closeLabel) closeLabel->text = kLaterText;
   DrawStars();
 }
@@ -51,6 +57,12 @@ void Popup_Rateus::DrawStars() {
   const int current = Rateus::Current();
   for (size_t i = 0; i < stars.size(); ++i) {
     if (stars[i]) stars[i]->SetActive(static_cast<int>(i) < current);
+  }
+}
+
+void Popup_Rateus::PlaceCloseButton(bool besideSend) {
+  if (auto* rect = closeButton ? closeButton->GetComponent<engine::RectTransform>() : nullptr) {
+    rect->anchoredPosition.x = besideSend ? closeBesideSendX_ : 0.0f;
   }
 }
 

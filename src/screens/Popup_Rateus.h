@@ -41,5 +41,8 @@ class Popup_Rateus : public Brevon::GameState {
  private:
   void DrawStars();
   void Send();
+  // The later button sits in the middle of its row until a rating brings the send button.
+  void PlaceCloseButton(bool besideSend);
   std::function<void()> onCloseFunc_;
+  float closeBesideSendX_ = 0.0f;
 };

@@ -358,7 +358,7 @@ TEST_F(ScreenshotTest, ShowsEachPopup) {
       {"Popup_Rateus",
        {{"card", {60, 600}, cream},
         {"ribbon", {110, 330}, {245, 89, 140}},
-        {"the later button", {110, 830}, {140, 140, 158}}}},
+        {"the not-now button, alone in its row", {300, 830}, {140, 140, 158}}}},
       {"Popup_Chest",
        {{"ribbon", {200, 290}, {56, 194, 92}},
         {"the opened chest's lid", {250, 600}, {217, 115, 31}}}},

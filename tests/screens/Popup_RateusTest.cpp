@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenTest.h"
+#include "engine/core/RectTransform.h"
 #include "engine/platform/IntentsDouble.h"
 #include "engine/platform/Platform.h"
 #include "services/Rateus.h"
@@ -24,6 +25,13 @@ class Popup_RateusTest : public ScreenTest {
     engine::Platform::SetIntents(nullptr);
     ScreenTest::TearDown();
   }
+  // How far right of the panel's middle the element's middle is.
+  float RightOfMiddle(const std::string& path) {
+    const auto middle = [this](const std::string& of) {
+      return Find(of)->GetComponent<engine::RectTransform>()->GetWorldCenter().x;
+    };
+    return middle(path) - middle("#Panel");
+  }
   int StarsShown() {
     int shown = 0;
     for (int star = 1; star <= 5; ++star) {
@@ -40,8 +48,12 @@ TEST_F(Popup_RateusTest, TwoStarsSentCloseWithoutTheStore) {
   ASSERT_NE(dynamic_cast<Popup_Rateus*>(screen), nullptr);
   EXPECT_EQ(StarsShown(), 0);
   EXPECT_FALSE(Find("#Panel/Send")->activeSelf());
+  EXPECT_NEAR(RightOfMiddle("#Panel/Close"), 0.0f, 1.0f) << "alone in the middle of its row";
   Tap("#Panel/Stars/Star2");
   EXPECT_EQ(StarsShown(), 2);
+  Seconds(0.1);
+  EXPECT_LT(RightOfMiddle("#Panel/Close"), -100.0f) << "beside the send button";
+  EXPECT_GT(RightOfMiddle("#Panel/Send"), 100.0f);
   EXPECT_EQ(Find("#Panel/Close/Label")->GetComponent<engine::Text>()->text, "LATER");
   Seconds(1.5);
   ASSERT_TRUE(Tap("#Panel/Send"));
