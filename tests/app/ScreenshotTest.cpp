@@ -86,7 +86,8 @@ struct Probe {
   int dominant;
 };
 
-// The screenshot `oro` saves with `arguments` in a window (under Xvfb in CI), or null.
+// The screenshot `oro` saves with `arguments` in a window (under Xvfb in CI), or null. The
+// seed is fixed, so that sparkles and confetti fall in the same places on every run.
 // `playerPrefs`, when given, is the data folder's PlayerPrefs.json before the start.
 std::shared_ptr<engine::Texture> Shoot(std::vector<std::string> arguments,
                                        const std::string& playerPrefs = "") {
@@ -98,7 +99,7 @@ std::shared_ptr<engine::Texture> Shoot(std::vector<std::string> arguments,
     std::ofstream(folder / "data" / "PlayerPrefs.json") << playerPrefs;
   }
   arguments.insert(arguments.end(), {"--screenshot", (folder / "shot.png").string(), "--data-dir",
-                                     (folder / "data").string()});
+                                     (folder / "data").string(), "--seed", "7"});
   std::shared_ptr<engine::Texture> shot;
   if (RunGame(arguments) == 0) shot = engine::Texture::LoadFromFile(folder / "shot.png");
   fs::remove_all(folder);
@@ -129,7 +130,7 @@ std::map<std::string, std::shared_ptr<engine::Texture>> DriveWindow(
     }
   }
   std::map<std::string, std::shared_ptr<engine::Texture>> shots;
-  if (RunGame({"--driver", "--window", "--data-dir", (folder / "data").string()},
+  if (RunGame({"--driver", "--window", "--seed", "7", "--data-dir", (folder / "data").string()},
               folder / "script.jsonl") == 0) {
     for (const std::string& name : names) {
       shots[name] = engine::Texture::LoadFromFile(folder / (name + ".png"));

@@ -9,6 +9,7 @@
 #include "AnalyticsDouble.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DesktopNotifications.h"
+#include "engine/platform/SaveWriter.h"
 #include "framework/MobileNotification.h"
 #include "framework/Timer.h"
 #include "profile/ProfileFixture.h"
@@ -25,6 +26,7 @@ class DailyRewardTest : public ProfileFixture {
 
   // The notifications pending on the desktop service (its file in the data folder).
   static nlohmann::json Pending() {
+    engine::SaveWriter::Flush();
     const auto text = engine::AtomicFile::Read(engine::Application::persistentDataPath() /
                                                engine::DesktopNotifications::kFileName);
     if (!text) return nlohmann::json::array();

@@ -6,6 +6,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DesktopNotifications.h"
+#include "engine/platform/SaveWriter.h"
 #include "framework/MobileNotification.h"
 #include "profile/ProfileFixture.h"
 #include "services/LocalPush.h"
@@ -28,6 +29,7 @@ class LocalPushTest : public ProfileFixture {
   }
 
   static nlohmann::json Pending() {
+    engine::SaveWriter::Flush();
     const auto text = engine::AtomicFile::Read(engine::Application::persistentDataPath() /
                                                engine::DesktopNotifications::kFileName);
     if (!text) return nullptr;
