@@ -96,9 +96,13 @@ void App::RunStarts() {
   while (!starting_.empty()) {
     startingNow_.swap(starting_);
     std::erase(startingNow_, nullptr);
-    std::stable_sort(startingNow_.begin(), startingNow_.end(), [](Component* a, Component* b) {
+    const auto byOrder = [](Component* a, Component* b) {
       return a->ExecutionOrder() < b->ExecutionOrder();
-    });
+    };
+    // std::stable_sort takes a buffer from the heap; what a running level makes is in order.
+    if (!std::is_sorted(startingNow_.begin(), startingNow_.end(), byOrder)) {
+      std::stable_sort(startingNow_.begin(), startingNow_.end(), byOrder);
+    }
     for (size_t i = 0; i < startingNow_.size(); ++i) {
       Component* component = startingNow_[i];
       if (component) Guarded([component] { component->RunStart(); });

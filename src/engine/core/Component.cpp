@@ -33,6 +33,8 @@ void Component::StartRoutine(Routine routine) {
     return;
   }
   auto handle = routine.handle_;
+  // Room for a few at the first, so that later delayed calls of a running level find it.
+  if (routines_.capacity() == 0) routines_.reserve(kRoutinesReserved);
   // Stored before it begins: the routine may start others or stop all on this component.
   routines_.push_back(std::move(routine));
   handle.resume();

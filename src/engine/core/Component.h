@@ -80,6 +80,8 @@ class Component : public Object {
   // OnDisable (when enabled) and OnDestroy (when awoken); stops routines, reads null after.
   void Dispose();
 
+  static constexpr std::size_t kRoutinesReserved = 4;
+
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
