@@ -1,20 +1,10 @@
 #include "engine/platform/DesktopNotifications.h"
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/SaveWriter.h"
 
 namespace engine {
-
-namespace {
-
-void ReportWriteFailure(const std::filesystem::path& path) {
-  Log::Error("Could not write the notification schedule " + path.string());
-}
-
-}  // namespace
 
 void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
   channel_ = {{"id", channel.id},
@@ -42,14 +32,9 @@ void DesktopNotifications::CancelAllNotifications() {
 void DesktopNotifications::Write() const {
   const nlohmann::ordered_json file = {{"channel", channel_}, {"pending", pending_}};
   const auto path = Application::persistentDataPath() / kFileName;
-  const std::string bytes = file.dump(2) + "\n";
-  if (!App::Exists()) {
-    if (!AtomicFile::Write(path, bytes)) ReportWriteFailure(path);
-    return;
-  }
-  // On the App's writer thread: pause and quit wait until the schedule is on disk.
-  SaveWriter::Write(path, bytes, [path](std::error_code error) {
-    if (error) ReportWriteFailure(path);
+  // On the App's writer thread (the service is an App module): pause and quit wait for it.
+  SaveWriter::Write(path, file.dump(2) + "\n", [path](std::error_code error) {
+    if (error) Log::Error("Could not write the notification schedule " + path.string());
   });
 }
 
