@@ -4,13 +4,16 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "app/DesktopServices.h"
 #include "app/Driver.h"
 #include "app/LevelRun.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/Launcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,14 +31,25 @@ constexpr int kFramesPerCommand = 3600;
 // the run's time limit, longer than the benchmark takes.
 constexpr int kLevel = 1;
 
+// Whether the hero of the level is on its way.
+bool HeroRunning() {
+  const Hero* hero = PlayGround::hero().get();
+  return hero &&
+         (hero->State() == Hero::StateMode::Moving || hero->State() == Hero::StateMode::Impulsed);
+}
+
 // `frames 3600` on a running level through the driver, without rendering: the game's frames
-// and the command's own cost. The rate counter is frames per second of wall time.
+// and the command's own cost. The game is set up as `oro --driver --run-level 1` sets it up:
+// without the services the start-up never completes, the level is never built and the tap
+// starts nothing. The rate counter is frames per second of wall time.
 void BM_DriverFrames(benchmark::State& state) {
   engine::Log::SetEcho(false);
+  engine::AudioDevice::UseSilentMixer();
   TempFolder data;
   engine::Application::SetFolders(data.root(), data.root() / "cache");
   engine::App app;
-  if (!engine::Launcher::Boot()) {
+  engine::DeviceClock::StartVirtual(std::nullopt);
+  if (!InstallDesktopServices({}, false) || !engine::Launcher::Boot()) {
     state.SkipWithError("the first scene does not load");
     return;
   }
@@ -47,12 +61,13 @@ void BM_DriverFrames(benchmark::State& state) {
   Driver driver(frames, log);
   driver.Answer(R"({"cmd":"frames","n":240})");  // start-up pipeline and level build
   driver.Answer(R"({"cmd":"tap","x":360,"y":640})");
+  if (!HeroRunning()) {
+    state.SkipWithError("the tap did not start the run");
+    return;
+  }
   const std::string command = R"({"cmd":"frames","n":)" + std::to_string(kFramesPerCommand) + "}";
   for (auto _ : state) benchmark::DoNotOptimize(driver.Answer(command));
-  const Hero* hero = PlayGround::hero().get();
-  const bool running = hero && (hero->State() == Hero::StateMode::Moving ||
-                                hero->State() == Hero::StateMode::Impulsed);
-  if (!running || run->Over()) state.SkipWithError("the hero was not running to the end");
+  if (!HeroRunning() || run->Over()) state.SkipWithError("the hero was not running to the end");
   state.counters["frames/s"] =
       benchmark::Counter(kFramesPerCommand * state.iterations(), benchmark::Counter::kIsRate);
 }

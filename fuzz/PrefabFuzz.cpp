@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto root = nlohmann::ordered_json::parse(text, nullptr, false);
   if (root.is_discarded()) return 0;
   engine::App app;
-  const auto prefab = engine::Prefab::FromJson(std::move(root));
+  const auto prefab = engine::Prefab::FromJson(std::move(root), "fuzz");
   if (engine::GameObject* object = engine::PrefabInstantiator::Instantiate(*prefab)) {
     app.Frame(1.0 / 60);
     engine::DestroyImmediate(object);

@@ -1,5 +1,5 @@
-// Remote configuration payloads read over the current models, as the ad places, the
-// notification plan and the game's dynamic model take them.
+// Remote configuration payloads as the desktop SDK takes them, then read over the current
+// models, as the ad places, the notification plan and the game's dynamic model take them.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,6 +8,8 @@
 #include "config/InfrastructureModel.h"
 #include "config/OroModel.h"
 #include "engine/core/Log.h"
+#include "services/desktop/DesktopRemoteConfig.h"
+#include "services/desktop/DesktopSdkSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet [[maybe_unused]] = [] {
@@ -15,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return true;
   }();
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  static const OrvelNimbra::Desktop::DesktopSdkSettings settings;
+  OrvelNimbra::Desktop::DesktopRemoteConfig remote(settings);
+  remote.Take("fuzz", std::string(text));
+  remote.Get("adplaces", "");
   try {
     Brevon::ReadKeepingMisfits(text, Infrastructure::Model::AdPlaces{}, "fuzz");
     Brevon::ReadKeepingMisfits(text, Infrastructure::Model::Notifications{}, "fuzz");

@@ -2,13 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <cstdint>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "app/Autoplay.h"
 #include "app/DesktopServices.h"
+#include "app/DriverLog.h"
+#include "app/FailSafe.h"
 #include "app/FrameStepper.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
@@ -16,8 +18,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/Launcher.h"
-#include "framework/Timer.h"
 
 namespace {
 
@@ -26,16 +28,15 @@ constexpr int kFramesPerLevel = static_cast<int>((Autoplay::kMaxRunSeconds + 120
 
 }  // namespace
 
-int AutoplaySession::Run(const Options& options, const DesktopServicesOptions& services) {
+int AutoplaySession::Run(const Options& options, std::optional<double> clock,
+                         const DesktopServicesOptions& services) {
+  // Standard output carries only the bot's lines.
+  DriverLog log(std::cerr);
   engine::AudioDevice::UseSilentMixer();
   engine::App app;
-  // The device clock of countdowns runs with the game's, so the daily reward is due at the same
-  // moment of every run.
-  const std::int64_t startSeconds =
-      Brevon::Online::Timer::CurrentSeconds() - Brevon::Online::Timer::kUnixEpochSeconds;
-  Brevon::Online::Timer::SetClock([startSeconds] {
-    return startSeconds + static_cast<std::int64_t>(engine::Time::unscaledTime());
-  });
+  // The device clock runs with the game's, so the daily reward is due at the same moment of
+  // every run.
+  engine::DeviceClock::StartVirtual(clock);
   // Adverts answer on their own, rewarded unless a setting says otherwise.
   if (!InstallDesktopServices(services, false) || !engine::Launcher::Boot()) return 1;
   auto* bot = engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>();
@@ -49,8 +50,13 @@ int AutoplaySession::Run(const Options& options, const DesktopServicesOptions& s
   };
   FrameStepper frames(app, nullptr);
   const long budget = static_cast<long>(kFramesPerLevel) * (options.levels + 1);
-  for (long frame = 0; frame < budget && !app.quitRequested(); ++frame) frames.Step();
-  const bool finished = app.quitRequested();
+  return FailSafe::Run([&] {
+    for (long frame = 0; frame < budget && !app.quitRequested(); ++frame) frames.Step();
+    return Finish(options, app.quitRequested());
+  });
+}
+
+int AutoplaySession::Finish(const Options& options, bool finished) {
   if (finished) {
     engine::Log::Info(fmt::format("[Autoplay] {} levels in {:.1f} s of game time", options.levels,
                                   engine::Time::unscaledTime()));

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "app/DesktopServices.h"
 
 // `oro --headless --autoplay N`: boots the game headless on the virtual clock with the desktop
 // services stand-in (adverts answer on their own, rewarded unless `--sdk adAnswer=...` says
-// otherwise) and the countdowns' device clock following the game's, lets the Autoplay bot play
-// N levels and prints its lines; the profile is saved as in play.
+// otherwise) and the device clock following the game's (from `clock`, or the real time at
+// start), lets the Autoplay bot play N levels and prints its lines on standard output, the log
+// on standard error; the profile is saved as in play.
 class AutoplaySession {
  public:
   struct Options {
@@ -16,5 +19,10 @@ class AutoplaySession {
   };
 
   // Exit code: 0 when every level was played.
-  static int Run(const Options& options, const DesktopServicesOptions& services);
+  static int Run(const Options& options, std::optional<double> clock,
+                 const DesktopServicesOptions& services);
+
+ private:
+  // The closing log line and quit event; the exit code.
+  static int Finish(const Options& options, bool finished);
 };

@@ -1,12 +1,15 @@
 #include "app/ConsoleRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
 #include "app/DriverLog.h"
+#include "app/FailSafe.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/Launcher.h"
 #include "framework/Console.h"
 
@@ -17,35 +20,35 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 }  // namespace
 
 std::optional<std::string> ConsoleRun::ToConsoleLine(const std::string& command) {
-  const size_t dot = command.find('.');
-  if (dot == 0 || dot == std::string::npos || dot > command.find(' ') ||
-      dot + 1 == std::min(command.find(' '), command.size())) {
-    return std::nullopt;
-  }
+  const size_t wordEnd = std::min(command.find(' '), command.size());
+  if (wordEnd == 0) return std::nullopt;
   std::string line = command;
-  line[dot] = ' ';
+  const size_t dot = command.find('.');
+  if (dot < wordEnd) {
+    if (dot == 0 || dot + 1 == wordEnd) return std::nullopt;
+    line[dot] = ' ';
+  }
   return line;
 }
 
-int ConsoleRun::Run(const std::string& command, int frames,
+int ConsoleRun::Run(const std::string& command, int frames, std::optional<double> clock,
                     const DesktopServicesOptions& services) {
   const auto line = ToConsoleLine(command);
-  if (!line) {
-    std::fprintf(stderr, "--console: expected \"space.name arguments\", not \"%s\"\n",
-                 command.c_str());
-    return 2;
-  }
+  if (!line) return 2;
   DriverLog log(std::cerr);
   engine::AudioDevice::UseSilentMixer();
   engine::App app;
+  engine::DeviceClock::StartVirtual(clock);
   if (!InstallDesktopServices(services, false) || !engine::Launcher::Boot()) return 1;
-  for (int frame = 0; frame < (frames > 0 ? frames : kDefaultFrames); ++frame) {
-    app.Frame(kFrameSeconds);
-  }
-  log.StartCapture();
-  const bool ran = Brevon::Console::RunCommand(*line);
-  for (const std::string& said : log.StopCapture()) std::printf("%s\n", said.c_str());
-  std::fflush(stdout);
-  engine::Application::SendQuit();
-  return ran ? 0 : 1;
+  return FailSafe::Run([&] {
+    for (int frame = 0; frame < (frames > 0 ? frames : kDefaultFrames); ++frame) {
+      app.Frame(kFrameSeconds);
+    }
+    log.StartCapture();
+    const bool ran = Brevon::Console::RunCommand(*line);
+    for (const std::string& said : log.StopCapture()) std::printf("%s\n", said.c_str());
+    std::fflush(stdout);
+    engine::Application::SendQuit();
+    return ran ? 0 : 1;
+  });
 }

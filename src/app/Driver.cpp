@@ -41,7 +41,8 @@ nlohmann::ordered_json Driver::Execute(std::string_view line) {
   nlohmann::ordered_json command;
   try {
     command = nlohmann::ordered_json::parse(line);
-  } catch (const nlohmann::ordered_json::parse_error& error) {
+  } catch (const nlohmann::ordered_json::exception& error) {
+    // Syntax errors, and numbers past a double's range (1e309).
     return Failure(std::string("not JSON: ") + error.what());
   }
   if (!command.is_object()) return Failure("a command is a JSON object");
@@ -58,6 +59,9 @@ nlohmann::ordered_json Driver::Execute(std::string_view line) {
   } catch (const std::exception& error) {
     engine::Log::Exception(error);
     answer = Failure(std::string("internal error: ") + error.what());
+  } catch (...) {
+    engine::Log::Exception(std::current_exception());
+    answer = Failure("internal error: an exception of unknown type");
   }
   if (withLog) answer["log"] = log_.StopCapture();
   return answer;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ConsoleRun.h"
 #include "app/DriverArguments.h"
 #include "app/DriverCondition.h"
 #include "app/DriverError.h"
@@ -17,6 +18,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/Console.h"
 #include "screens/ScreenOpener.h"
@@ -72,6 +74,7 @@ DriverCommands::DriverCommands(FrameStepper& frames)
           {"advert", &DriverCommands::Advert},
           {"console", &DriverCommands::Console},
           {"open", &DriverCommands::Open},
+          {"clock", &DriverCommands::Clock},
       } {}
 
 nlohmann::ordered_json DriverCommands::Run(const DriverArguments& arguments) {
@@ -301,9 +304,12 @@ nlohmann::ordered_json DriverCommands::Advert(const DriverArguments& arguments) 
 }
 
 nlohmann::ordered_json DriverCommands::Console(const DriverArguments& arguments) {
-  const std::string line = arguments.String("line");
+  const auto line = ConsoleRun::ToConsoleLine(arguments.String("line"));
+  if (!line) {
+    throw DriverError(R"(console: "line" must be "space name args", "space.name args" or "help")");
+  }
   LogCapture capture;
-  const bool ran = Brevon::Console::RunCommand(line);
+  const bool ran = Brevon::Console::RunCommand(*line);
   return {{"ran", ran}, {"output", capture.lines()}};
 }
 
@@ -315,4 +321,17 @@ nlohmann::ordered_json DriverCommands::Open(const DriverArguments& arguments) {
   }
   frames_.Step();
   return GameReport::Screens();
+}
+
+nlohmann::ordered_json DriverCommands::Clock(const DriverArguments& arguments) {
+  using engine::DeviceClock;
+  const auto advance = arguments.OptionalNumber("advance");
+  const auto set = arguments.OptionalNumber("set");
+  if (advance && set) throw DriverError(R"(clock: give "advance" or "set", not both)");
+  const double target = set ? *set : DeviceClock::Read() + advance.value_or(0);
+  if (!DeviceClock::Set(target)) {
+    throw DriverError(fmt::format("clock: it would read {} s, not from {} to {} s since 1970",
+                                  target, DeviceClock::kMinSeconds, DeviceClock::kMaxSeconds));
+  }
+  return {{"now", DeviceClock::Now()}};
 }

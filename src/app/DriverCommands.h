@@ -49,6 +49,8 @@ class DriverCommands {
   nlohmann::ordered_json Advert(const DriverArguments& arguments);
   nlohmann::ordered_json Console(const DriverArguments& arguments);
   nlohmann::ordered_json Open(const DriverArguments& arguments);
+  // The device clock: {"advance": S} moves it by S seconds, {"set": T} sets it; answers "now".
+  nlohmann::ordered_json Clock(const DriverArguments& arguments);
 
   // The component a get or set names on its object.
   engine::Component& TargetComponent(const DriverArguments& arguments) const;

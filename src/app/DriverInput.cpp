@@ -45,7 +45,8 @@ nlohmann::ordered_json DriverInput::Tap(const DriverArguments& arguments) {
 
 glm::vec2 DriverInput::TapPoint(const DriverArguments& arguments) {
   if (!arguments.Has("id") && !arguments.Has("path")) {
-    return {static_cast<float>(arguments.Number("x")), static_cast<float>(arguments.Number("y"))};
+    const double x = arguments.Number("x");
+    return OnScreen(arguments, x, arguments.Number("y"));
   }
   engine::GameObject& object = finder_.Target(arguments);
   const auto rect = ObjectFinder::ScreenRect(object);
@@ -58,8 +59,11 @@ glm::vec2 DriverInput::TapPoint(const DriverArguments& arguments) {
 }
 
 nlohmann::ordered_json DriverInput::Drag(const DriverArguments& arguments) {
-  const glm::vec2 start(arguments.Number("x"), arguments.Number("y"));
-  const glm::vec2 offset(arguments.Number("dx"), arguments.Number("dy"));
+  const double x = arguments.Number("x");
+  const double y = arguments.Number("y");
+  const glm::vec2 start = OnScreen(arguments, x, y);
+  const double dx = arguments.Number("dx");
+  const glm::vec2 offset = OnScreen(arguments, x + dx, y + arguments.Number("dy")) - start;
   const double seconds = arguments.Number("s");
   if (!(seconds >= 0 && seconds <= kMaxDragSeconds)) {
     throw DriverError(fmt::format("drag: \"s\" must be from 0 to {} seconds", kMaxDragSeconds));
@@ -97,6 +101,16 @@ nlohmann::ordered_json DriverInput::Key(const DriverArguments& arguments) {
   }
   throw DriverError(fmt::format(
       "key: unknown key \"{}\"; keys: back, escape, backspace, return, left, right", name));
+}
+
+glm::vec2 DriverInput::OnScreen(const DriverArguments& arguments, double x, double y) {
+  const double width = Input::screenWidth();
+  const double height = Input::screenHeight();
+  if (!(x >= 0 && x <= width && y >= 0 && y <= height)) {
+    throw DriverError(fmt::format("{}: the point ({}, {}) is not on the {}x{} screen",
+                                  arguments.command(), x, y, width, height));
+  }
+  return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 nlohmann::ordered_json DriverInput::Press(glm::vec2 point) {

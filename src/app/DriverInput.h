@@ -23,6 +23,8 @@ class DriverInput {
 
  private:
   glm::vec2 TapPoint(const DriverArguments& arguments);
+  // The point, edges included; an error for a point off the screen or not finite.
+  static glm::vec2 OnScreen(const DriverArguments& arguments, double x, double y);
   // Presses at a top-left point and runs the frame; answers what the press hit.
   nlohmann::ordered_json Press(glm::vec2 point);
   void Release(glm::vec2 point);

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "app/DesktopServices.h"
 #include "app/Driver.h"
 #include "app/DriverLog.h"
+#include "app/FailSafe.h"
 #include "app/FrameStepper.h"
 #include "app/LevelRun.h"
 #include "app/StartChecks.h"
@@ -23,6 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/InstalledAssets.h"
 #include "engine/platform/Launcher.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -31,6 +34,7 @@
 #include "engine/render/RenderSystem.h"
 #include "flow/GameManager.h"
 #include "framework/Core.h"
+#include "profile/OroProfile.h"
 #include "world/Factory.h"
 
 namespace {
@@ -54,11 +58,13 @@ struct Options {
   int autoplay = 0;
   std::string revive = "yes";
   std::string claim = "yes";
+  // The device clock's start, seconds since the Unix epoch; none for the real time at start.
+  std::optional<double> clock;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMaxFrames = 100000000;
-constexpr int kMaxLevel = 9999;
+constexpr int kMaxLevel = Oro::Profile::kMaxLevel;
 constexpr int kMaxWindowSide = 8192;
 // While minimised the loop idles at this rate.
 constexpr int kPausedFramesPerSecond = 10;
@@ -133,25 +139,33 @@ std::optional<std::string> LevelProblem(const Options& options) {
 }
 
 int RunHeadless(const Options& options) {
+  // A level run prints only its result line on standard output.
+  std::optional<DriverLog> log;
+  if (options.runLevel > 0) log.emplace(std::cerr);
   engine::AudioDevice::UseSilentMixer();
   engine::App app;
+  if (options.runLevel > 0) {
+    if (auto problem = LevelProblem(options)) return Refuse(*problem);
+  }
+  engine::DeviceClock::StartVirtual(options.clock);
   if (!InstallDesktopServices(options.services, false) || !engine::Launcher::Boot()) return 1;
   int frames = options.frames;
   engine::Ref<LevelRun> run;
   if (options.runLevel > 0) {
-    if (auto problem = LevelProblem(options)) return Refuse(*problem);
     run = StartLevelRun(options);
     if (frames <= 0) frames = kLevelRunFrames;
   }
-  for (int frame = 0; frame < frames && !app.quitRequested(); ++frame) {
-    app.Frame(kFrameSeconds);
-  }
-  // A level run that ended said so in its result line; every other run describes the screens.
-  if (run && !run->result.empty()) {
-    engine::Application::SendQuit();
-    return 0;
-  }
-  return Finish(0);
+  return FailSafe::Run([&] {
+    for (int frame = 0; frame < frames && !app.quitRequested(); ++frame) {
+      app.Frame(kFrameSeconds);
+    }
+    // A level run that ended said so in its result line; every other run describes the screens.
+    if (run && !run->result.empty()) {
+      engine::Application::SendQuit();
+      return 0;
+    }
+    return Finish(0);
+  });
 }
 
 // Frames on a fixed clock, then the last one saved before it is shown.
@@ -193,13 +207,15 @@ int RunWindow(const Options& options) {
   app.GetModule<engine::RenderSystem>()->SetDevice(std::move(renderer));
   window->PollEvents();
   const bool player = options.screenshot.empty();
-  if (!InstallDesktopServices(options.services, player) || !engine::Launcher::Boot()) return 1;
   if (options.runLevel > 0) {
     if (auto problem = LevelProblem(options)) return Refuse(*problem);
-    StartLevelRun(options);
   }
-  return options.screenshot.empty() ? RunInteractive(*window, app, options)
-                                    : RunScreenshot(*window, app, options);
+  if (!InstallDesktopServices(options.services, player) || !engine::Launcher::Boot()) return 1;
+  if (options.runLevel > 0) StartLevelRun(options);
+  return FailSafe::Run([&] {
+    return options.screenshot.empty() ? RunInteractive(*window, app, options)
+                                      : RunScreenshot(*window, app, options);
+  });
 }
 
 // JSON commands on standard input, answers on standard output, the log on standard error.
@@ -221,21 +237,22 @@ int RunDriver(const Options& options) {
     app.GetModule<engine::RenderSystem>()->SetDevice(std::move(renderer));
     window->PollEvents();
   }
-  if (!InstallDesktopServices(options.services, false) || !engine::Launcher::Boot()) return 1;
   if (options.runLevel > 0) {
     if (auto problem = LevelProblem(options)) return Refuse(*problem);
-    StartLevelRun(options);
   }
+  engine::DeviceClock::StartVirtual(options.clock);
+  if (!InstallDesktopServices(options.services, false) || !engine::Launcher::Boot()) return 1;
+  if (options.runLevel > 0) StartLevelRun(options);
   FrameStepper frames(app, window.get());
-  Driver(frames, log).Run(std::cin, std::cout);
-  return 0;
+  return FailSafe::Run([&] {
+    Driver(frames, log).Run(std::cin, std::cout);
+    return 0;
+  });
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line's options into `options`; the exit code of a refused or answered one (help).
+std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   CLI::App cli{"Oro: a runner where you shape the hero to fit past the obstacles"};
-  Options options;
   std::string size;
   cli.add_flag("--headless", options.headless, "No window or sound; a virtual clock at 60 fps");
   cli.add_option("--frames", options.frames, "Frames to run before exiting")
@@ -289,15 +306,51 @@ int main(int argc, char** argv) {
                  "A setting of the desktop services SDK as key=value (adAnswer=skipped, "
                  "adLoadFails=true, remoteConfigFails=true, remoteConfigDelaySeconds=5, ...)");
   cli.add_option("--console", options.console,
-                 "With --headless: run one console command, \"space.name args\", print its output")
+                 "With --headless: run one console command, \"space name args\" (or "
+                 "\"space.name args\", or \"help\"), print its output")
       ->needs("--headless");
-  CLI11_PARSE(cli, argc, argv);
+  cli.add_option("--clock", options.clock,
+                 "Start of the device clock of headless runs and the driver, in seconds since "
+                 "1970 UTC (default: the real time at start)")
+      ->check(CLI::Range(static_cast<std::int64_t>(engine::DeviceClock::kMinSeconds),
+                         static_cast<std::int64_t>(engine::DeviceClock::kMaxSeconds)));
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(error);
+    return Refuse(error.what());
+  }
   if (!size.empty()) options.size = *ParseSize(size);
-  engine::InstalledAssets::Use();
   if (options.headless && !options.runLevel && !options.autoplay && options.console.empty() &&
       cli.count("--frames") == 0) {
     return Refuse("--headless needs --frames N, --run-level N or --autoplay N");
   }
+  if (!options.console.empty() && !ConsoleRun::ToConsoleLine(options.console)) {
+    return Refuse("--console: expected \"space name arguments\" or \"help\", not \"" +
+                  options.console + "\"");
+  }
+  return std::nullopt;
+}
+
+int RunMode(const Options& options) {
+  if (options.autoplay > 0) {
+    return AutoplaySession::Run({options.autoplay, options.policy != "none",
+                                 options.revive == "yes", options.claim == "yes"},
+                                options.clock, options.services);
+  }
+  if (options.driver) return RunDriver(options);
+  if (!options.console.empty()) {
+    return ConsoleRun::Run(options.console, options.frames, options.clock, options.services);
+  }
+  return options.headless ? RunHeadless(options) : RunWindow(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const auto refused = ParseCommandLine(argc, argv, options)) return *refused;
+  engine::InstalledAssets::Use();
 
   if (options.seed) engine::Random::InitState(*options.seed);
   const std::filesystem::path data = options.dataDir.empty()
@@ -315,18 +368,7 @@ int main(int argc, char** argv) {
   if (!options.policy.empty() && options.runLevel <= 0 && options.autoplay <= 0) {
     return Refuse("--policy needs --run-level or --autoplay");
   }
-  if (options.autoplay > 0) {
-    const int exitCode = AutoplaySession::Run({options.autoplay, options.policy != "none",
-                                               options.revive == "yes", options.claim == "yes"},
-                                              options.services);
-    engine::PlayerPrefs::Close();
-    return exitCode;
-  }
-  const int exitCode = options.driver ? RunDriver(options)
-                       : !options.console.empty()
-                           ? ConsoleRun::Run(options.console, options.frames, options.services)
-                       : options.headless ? RunHeadless(options)
-                                          : RunWindow(options);
+  const int exitCode = FailSafe::Run([&] { return RunMode(options); });
   engine::PlayerPrefs::Close();
   return exitCode;
 }

@@ -13,15 +13,7 @@ namespace Brevon {
 
 void HttpTextDownloader::DownloadText(const std::string& url, Completion onCompleted, float timeout,
                                       int efforts) {
-  std::erase_if(requests_, [](const auto& request) { return request.expired(); });
-  requests_.push_back(Http::DownloadText(url, std::move(onCompleted),
-                                         static_cast<int>(std::ceil(timeout)), efforts));
-}
-
-void HttpTextDownloader::Cancel(const std::string& url) {
-  for (const auto& entry : requests_) {
-    if (const auto request = entry.lock(); request && request->url == url) Http::Cancel(request);
-  }
+  Http::DownloadText(url, std::move(onCompleted), static_cast<int>(std::ceil(timeout)), efforts);
 }
 
 void HttpTextDownloader::Install() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "framework/Http.h"
 #include "framework/ITextDownloader.h"
@@ -15,13 +13,9 @@ class HttpTextDownloader : public ITextDownloader {
   // A fractional time-out is rounded up to whole seconds.
   void DownloadText(const std::string& url, Completion onCompleted, float timeout,
                     int efforts) override;
-  void Cancel(const std::string& url) override;
 
   // Makes the loader's download phase go through Http (an after-scene-load hook).
   static void Install();
-
- private:
-  std::vector<std::weak_ptr<Http::Request>> requests_;
 };
 
 }  // namespace Brevon

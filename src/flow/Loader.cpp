@@ -113,14 +113,8 @@ engine::Task<> Loader::Download(size_t index) {
   }
   const auto watch = Brevon::Utils::StopWatch::Create();
   while (*waiting && watch.RealtimeTimer() < kDownloadWaitSeconds) co_await engine::Delay(100);
-  if (*waiting && state().downloader) {
-    engine::Log::Warning("Loader: gave up waiting for " + url);
-    try {
-      state().downloader->Cancel(url);
-    } catch (...) {
-      engine::Log::Exception(std::current_exception());
-    }
-  }
+  // The transfer goes on: an answer that comes later is applied all the same.
+  if (*waiting) engine::Log::Warning("Loader: going on without waiting longer for " + url);
 }
 
 void Loader::ApplyDownload(size_t index, const std::optional<std::string>& text) {

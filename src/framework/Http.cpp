@@ -213,11 +213,15 @@ engine::Routine Http::Run(std::shared_ptr<Request> request) {
   for (int attempt = 1; attempt <= request->efforts; ++attempt) {
     if (attempt > 1) co_await engine::Wait::Seconds(kRetryDelaySeconds);
     const auto transfer = Send(*request);
-    const double start = engine::Time::time();
+    // Unscaled: a server is given up on while the game stands still (time scale 0) as well.
+    const double start = engine::Time::unscaledTime();
     while (!transfer->done()) {
       if (!IsRunning(request)) co_return;  // cancelled; the transfer goes with the routine
       if (request->onProgress) engine::Guarded([&] { request->onProgress(transfer->progress()); });
-      if (request->timeout > 0 && engine::Time::time() - start > request->timeout) break;
+      if (request->timeout > 0 && engine::Time::unscaledTime() - start > request->timeout) {
+        transfer->TimeOut(request->timeout);
+        break;
+      }
       co_await engine::Wait::NextFrame();
     }
     // A timed-out attempt is given up on the network too, so no late answer arrives.

@@ -99,6 +99,12 @@ void HttpTransfer::Abort() {
   multi_.reset();
 }
 
+void HttpTransfer::TimeOut(int seconds) {
+  if (done_) return;
+  Abort();
+  Fail("no answer within " + std::to_string(seconds) + " s");
+}
+
 float HttpTransfer::progress() const {
   if (done_) return 1;
   if (!easy_) return 0;

@@ -40,6 +40,8 @@ class HttpTransfer {
 
   // Stops the transfer on the network; what arrived so far stays readable.
   void Abort();
+  // Ends an unfinished transfer as failed: no answer within `seconds`.
+  void TimeOut(int seconds);
 
   bool done() const { return done_; }
   // Ended without the whole answer: no connection, a body shorter than announced, headers or a

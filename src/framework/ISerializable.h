@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldReader.h"
@@ -12,8 +15,22 @@ class ISerializable {
  public:
   virtual ~ISerializable() = default;
   virtual nlohmann::ordered_json ToJsonObject() const = 0;
-  // Fills the record from a JSON object; members it lacks keep their values.
-  virtual void FromJsonObject(const nlohmann::ordered_json& object) = 0;
+  // Fills the record from a JSON object; members it lacks keep their values, and so do members
+  // whose value does not fit their type: the first of those comes back ("level holds string,
+  // not an integer"), none when every member fitted.
+  virtual std::optional<std::string> FromJsonObject(const nlohmann::ordered_json& object) = 0;
+
+  // FromJsonObject through record's Fields declaration.
+  template <class T>
+  static std::optional<std::string> ReadFields(const nlohmann::ordered_json& object, T& record) {
+    std::optional<std::string> misfit;
+    engine::FieldReadContext context;
+    context.onMisfit = [&misfit](const std::string& member, const std::string& problem) {
+      if (!misfit) misfit = member + " " + problem;
+    };
+    engine::FieldCodec<T>::Read(object, record, context);
+    return misfit;
+  }
 };
 
 // Implements ISerializable for a record type through its Fields declaration.
@@ -25,9 +42,8 @@ class Serializable : public ISerializable {
     engine::FieldCodec<Derived>::Write(object, static_cast<const Derived&>(*this));
     return object;
   }
-  void FromJsonObject(const nlohmann::ordered_json& object) override {
-    engine::FieldReadContext context;
-    engine::FieldCodec<Derived>::Read(object, static_cast<Derived&>(*this), context);
+  std::optional<std::string> FromJsonObject(const nlohmann::ordered_json& object) override {
+    return ReadFields(object, static_cast<Derived&>(*this));
   }
 };
 

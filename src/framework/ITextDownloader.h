@@ -16,9 +16,6 @@ class ITextDownloader {
   // `timeout` in seconds of game time (0: none of its own), `efforts` attempts in all.
   virtual void DownloadText(const std::string& url, Completion onCompleted, float timeout,
                             int efforts) = 0;
-  // Gives up the downloads of `url` still running (their completions get nullopt); a
-  // downloader whose requests end by themselves need not.
-  virtual void Cancel(const std::string& /*url*/) {}
 };
 
 }  // namespace Brevon

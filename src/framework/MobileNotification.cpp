@@ -1,15 +1,19 @@
 #include "framework/MobileNotification.h"
 
-#include <chrono>
+#include <fmt/format.h>
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Startup.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/Notifications.h"
+#include "framework/ConsoleAttribute.h"
 
 STARTUP_HOOK(AfterSceneLoad, Brevon::MobileNotification::Initialize);
+CONSOLE_COMMAND(Brevon::MobileNotification::TestNotif, "Game", "Notif",
+                "(delayInSeconds) : Test local notification system", "delayInSeconds");
 
 namespace Brevon {
 
@@ -40,14 +44,23 @@ void MobileNotification::SendNotification(int delaySeconds, const std::string& t
 void MobileNotification::SendNotification(int delaySeconds, const std::string& title,
                                           const std::string& message, const std::string& largIcon) {
   if (delaySeconds < minDelay) return;
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
   engine::LocalNotification notification;
   notification.title = title;
   notification.text = message;
   notification.largeIcon = largIcon;
-  notification.fireTime =
-      std::chrono::duration_cast<std::chrono::seconds>(now).count() + delaySeconds;
+  notification.fireTime = engine::DeviceClock::Now() + delaySeconds;
   engine::Notifications::Get().SendNotification(notification, engine::Application::identifier);
+}
+
+void MobileNotification::TestNotif(int delayInSeconds) {
+  if (delayInSeconds < minDelay) {
+    engine::Log::Info(fmt::format("Delay must be greater that {0} !", minDelay));
+    return;
+  }
+  // The text alone has no title, which a notification needs: the product's name is the title.
+  SendNotification(delayInSeconds, engine::Application::productName, kTestText, "app_icon");
+  engine::Log::Info(
+      fmt::format("{}Scheduled the test notification in {} s", kLogName, delayInSeconds));
 }
 
 void MobileNotification::DropText(const std::string& text) {

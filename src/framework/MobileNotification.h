@@ -16,6 +16,7 @@ class MobileNotification : public engine::Component {
   // Shortest delay in seconds that is scheduled.
   static constexpr int minDelay = 10;
   static constexpr const char* kLogName = "[LocalPush] ";
+  static constexpr const char* kTestText = "This is a test!";
 
   static engine::Event<>& OnScheduleNotification() { return state().onScheduleNotification; }
   static bool localPushScheduled() { return state().localPushScheduled; }
@@ -29,6 +30,9 @@ class MobileNotification : public engine::Component {
   // Nothing for a delay under minDelay.
   static void SendNotification(int delaySeconds, const std::string& title,
                                const std::string& message, const std::string& largIcon);
+  // Console "game notif": a notification of the product's name and kTestText after the delay;
+  // a delay under minDelay is refused with a log line.
+  static void TestNotif(int delayInSeconds);
 
   void Start() override;
   void OnApplicationPause(bool paused) override;

@@ -68,7 +68,11 @@ void PlayerPrefsEx::SetObject(std::string_view key, const ISerializable& value, 
 PlayerPrefsEx::Stored PlayerPrefsEx::ReadObject(std::string_view key, ISerializable& value) {
   Stored found = Stored::Absent;
   const auto json = LoadJson(key, found);
-  if (json) value.FromJsonObject(*json);
+  if (!json) return found;
+  if (const auto misfit = value.FromJsonObject(*json)) {
+    found = Stored::Undecodable;
+    KeepUndecodable(key, " (" + *misfit + ")");
+  }
   return found;
 }
 
@@ -88,23 +92,22 @@ std::optional<nlohmann::ordered_json> PlayerPrefsEx::LoadJson(std::string_view k
                                               : nlohmann::ordered_json();
   if (!json.is_object()) {
     found = Stored::Undecodable;
-    KeepUndecodable(key);
+    KeepUndecodable(key, "");
     return std::nullopt;
   }
   found = Stored::Decoded;
   return json;
 }
 
-void PlayerPrefsEx::KeepUndecodable(std::string_view key) {
+void PlayerPrefsEx::KeepUndecodable(std::string_view key, const std::string& why) {
   std::error_code error;
   const auto kept = engine::KeptCopy::MoveAside(DataPath(FileName(key)), kUndecodableSuffix, error);
   if (error) {
-    engine::Log::Error("Stored data " + FileName(key) +
-                       " does not decode and cannot be kept aside (" + error.message() +
-                       "); using the default");
+    engine::Log::Error("Stored data " + FileName(key) + " does not decode" + why +
+                       " and cannot be kept aside (" + error.message() + "); using the default");
     return;
   }
-  engine::Log::Error("Stored data " + FileName(key) + " does not decode; kept it as " +
+  engine::Log::Error("Stored data " + FileName(key) + " does not decode" + why + "; kept it as " +
                      kept.filename().string() + "; using the default");
 }
 

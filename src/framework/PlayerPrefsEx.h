@@ -55,8 +55,8 @@ class PlayerPrefsEx {
   static bool GetObject(std::string_view key, ISerializable& value) {
     return ReadObject(key, value) == Stored::Decoded;
   }
-  // As GetObject, telling what was found; an undecodable file is kept aside, an unreadable one
-  // stays where it is (both logged).
+  // As GetObject, telling what was found; an undecodable file (not JSON, or a member of the
+  // wrong type) is kept aside, an unreadable one stays where it is (both logged).
   static Stored ReadObject(std::string_view key, ISerializable& value);
 
   // The generic form, for any field type, wrapped as {"obj": value}.
@@ -94,7 +94,8 @@ class PlayerPrefsEx {
   // (logged), with found telling which.
   static std::optional<nlohmann::ordered_json> LoadJson(std::string_view key, Stored& found);
   static std::optional<std::vector<std::uint8_t>> ReadData(const std::string& path, Stored& found);
-  static void KeepUndecodable(std::string_view key);
+  // `why` follows "does not decode" in the log line.
+  static void KeepUndecodable(std::string_view key, const std::string& why);
 };
 
 }  // namespace Brevon

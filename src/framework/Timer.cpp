@@ -8,23 +8,13 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Startup.h"
+#include "engine/platform/DeviceClock.h"
 #include "framework/PlayerPrefsEx.h"
 
 REGISTER_COMPONENT_AS(Brevon::Online::Timer, "Timer");
 STARTUP_HOOK(AfterSceneLoad, Brevon::Online::Timer::Initialize);
 
 namespace Brevon::Online {
-
-namespace {
-
-std::int64_t LocalUnixSeconds() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return static_cast<std::int64_t>(now) + local.tm_gmtoff;
-}
-
-}  // namespace
 
 Timer::State& Timer::state() {
   return engine::App::Get().Module<State>();
@@ -91,8 +81,8 @@ std::chrono::system_clock::time_point Timer::UnixTimeToLocalTime(std::int64_t se
 }
 
 std::int64_t Timer::CurrentSeconds() {
-  const auto& clock = state().clock;
-  return kUnixEpochSeconds + (clock ? clock() : LocalUnixSeconds());
+  const std::int64_t now = engine::DeviceClock::Now();
+  return kUnixEpochSeconds + now + engine::DeviceClock::LocalOffset(now);
 }
 
 void Timer::Save() {

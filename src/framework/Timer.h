@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/AppModule.h"
@@ -45,10 +44,8 @@ class Timer : public Base {
   static const std::vector<TimeData>& data() { return state().data; }
 
   static std::chrono::system_clock::time_point UnixTimeToLocalTime(std::int64_t seconds);
-  // Whole seconds from 1 January of year 1 to the device's local time.
+  // Whole seconds from 1 January of year 1 to the local time of engine::DeviceClock.
   static std::int64_t CurrentSeconds();
-  // Replaces the device clock (seconds since the Unix epoch, local); none restores it.
-  static void SetClock(std::function<std::int64_t()> clock) { state().clock = std::move(clock); }
 
   // Start-up hook: the hidden "Timer" object, which loads the stored timers.
   static void Initialize();
@@ -62,7 +59,6 @@ class Timer : public Base {
   struct State : engine::AppModule {
     std::vector<TimeData> data;
     bool loaded = false;
-    std::function<std::int64_t()> clock;
     engine::Ref<Timer> instance;
   };
   static State& state();

@@ -16,8 +16,8 @@ void LevelPayout::PayWin() {
   PlayInfo::Finished();
   const auto& result = PlayInfo::result();
   const auto& gameplay = Config::Gameplay();
-  Profile::SetKeys(Profile::Keys() + result.reward.keys);
-  Profile::SetLevel(Profile::Level() + 1);
+  Profile::SetKeys(std::clamp(result.reward.keys, 0, Profile::kMaxKeys) + Profile::Keys());
+  Profile::SetLevel(std::min(Profile::Level(), Profile::kMaxLevel) + 1);
   if (result.grabFoods > 0) {
     Profile::SetFoods(Profile::Foods() + result.grabFoods);
     const int gain =

@@ -21,7 +21,7 @@ void NextLevel::Prepare(int levelNumber) {
   PlayInfo::heroId() = Profile::Hero();
   auto& level = PlayInfo::level();
   level.number = levelNumber;
-  if (const auto config = Factory::Levels::Get(levelNumber)) level.segments = config->segments;
+  if (const auto config = Factory::Levels::Playable(levelNumber)) level.segments = config->segments;
   if (Profile::IsFoodFull()) {
     level.theme = 0;
     PlayInfo::foodId() = 0;
@@ -31,7 +31,7 @@ void NextLevel::Prepare(int levelNumber) {
   }
   const auto& gameplay = Config::Gameplay();
   const auto& levelEnds = Config::Rewards().levelEnds;
-  level.theme = 1;
+  level.theme = Factory::Levels::kTheme;
   PlayInfo::foodId() = Profile::Foods();
   level.name = "Level " + std::to_string(levelNumber);
   level.keys = level.number <= 1 ? 1 : Rewards::GetRandom(levelEnds.chanceKeys);

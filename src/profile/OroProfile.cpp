@@ -25,6 +25,10 @@ ProfileModel& Profile::Data() {
   return detached;
 }
 
+void Profile::SetLevel(int level) {
+  Infrastructure::Profile::SetLevel(std::clamp(level, 1, kMaxLevel));
+}
+
 void Profile::SetKeys(int keys) {
   data().keys = std::clamp(keys, 0, kMaxKeys);
 }

@@ -5,12 +5,14 @@
 
 namespace Oro {
 
-// The game's view of the player profile: the fields of ProfileModel, the clamped key
+// The game's view of the player profile: the fields of ProfileModel, the clamped level and key
 // balance and the starting preset of the first session. Every Infrastructure::Profile
 // operation is reachable through it.
 class Profile : public Infrastructure::Profile {
  public:
   static constexpr int kMaxKeys = 3;
+  // The highest level, as the command line's --run-level takes it.
+  static constexpr int kMaxLevel = 9999;
 
   // Start-up hook: makes ProfileModel the profile's record type.
   static void Initialize();
@@ -21,6 +23,8 @@ class Profile : public Infrastructure::Profile {
   static void SetSkill(int skill) { Data().skill = skill; }
   static int Foods() { return Data().food; }
   static void SetFoods(int food) { Data().food = food; }
+  // Stores the level clamped to 1 .. kMaxLevel.
+  static void SetLevel(int level);
   static int Keys() { return Infrastructure::Profile::Keys(); }
   // Stores the balance clamped to 0 .. kMaxKeys.
   static void SetKeys(int keys);

@@ -169,7 +169,11 @@ std::unique_ptr<Profile::Database> Profile::Decode(const std::string& json) {
     return nullptr;
   }
   auto record = state().dataType.create();
-  record->FromJsonObject(object);
+  if (const auto misfit = record->FromJsonObject(object)) {
+    engine::Log::Error(std::string(kLogName) + "The cloud profile does not decode (" + *misfit +
+                       "); ignored");
+    return nullptr;
+  }
   return record;
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/ConsoleAttribute.h"
-#include "profile/Profile.h"
+#include "profile/OroProfile.h"
 
 CONSOLE_COMMAND(Infrastructure::Profile::Display, "Profile", "Display",
                 " : Display all profile data");
@@ -21,12 +21,12 @@ constexpr const char* kLogName = "[Profile] ";
 }  // namespace
 
 void ProfileCommands::SetLevel(int level) {
-  if (level < 1) {
-    engine::Log::Warning(std::string(kLogName) + "level must be 1 or more, not " +
-                         std::to_string(level));
+  if (level < 1 || level > Profile::kMaxLevel) {
+    engine::Log::Warning(std::string(kLogName) + "level must be from 1 to " +
+                         std::to_string(Profile::kMaxLevel) + ", not " + std::to_string(level));
     return;
   }
-  Infrastructure::Profile::SetLevel(level);
+  Profile::SetLevel(level);
   Infrastructure::Profile::Save();
   engine::Log::Info(std::string(kLogName) + "level set to " + std::to_string(level));
 }

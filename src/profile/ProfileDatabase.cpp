@@ -31,9 +31,8 @@ nlohmann::ordered_json ProfileDatabase::ToJsonObject() const {
   return object;
 }
 
-void ProfileDatabase::FromJsonObject(const nlohmann::ordered_json& object) {
-  engine::FieldReadContext context;
-  engine::FieldCodec<ProfileDatabase>::Read(object, *this, context);
+std::optional<std::string> ProfileDatabase::FromJsonObject(const nlohmann::ordered_json& object) {
+  return ReadFields(object, *this);
 }
 
 }  // namespace Infrastructure

@@ -73,7 +73,7 @@ struct ProfileDatabase : Brevon::ISerializable {
   std::vector<std::string> BrokenCounters();
 
   nlohmann::ordered_json ToJsonObject() const override;
-  void FromJsonObject(const nlohmann::ordered_json& object) override;
+  std::optional<std::string> FromJsonObject(const nlohmann::ordered_json& object) override;
 };
 
 }  // namespace Infrastructure

@@ -8,9 +8,8 @@ nlohmann::ordered_json ProfileModel::ToJsonObject() const {
   return object;
 }
 
-void ProfileModel::FromJsonObject(const nlohmann::ordered_json& object) {
-  engine::FieldReadContext context;
-  engine::FieldCodec<ProfileModel>::Read(object, *this, context);
+std::optional<std::string> ProfileModel::FromJsonObject(const nlohmann::ordered_json& object) {
+  return ReadFields(object, *this);
 }
 
 }  // namespace Oro

@@ -33,7 +33,7 @@ struct ProfileModel : Infrastructure::ProfileDatabase {
   }
 
   nlohmann::ordered_json ToJsonObject() const override;
-  void FromJsonObject(const nlohmann::ordered_json& object) override;
+  std::optional<std::string> FromJsonObject(const nlohmann::ordered_json& object) override;
 };
 
 }  // namespace Oro

@@ -1,5 +1,7 @@
 #include "world/Factory.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 
@@ -104,6 +106,10 @@ engine::Transform* Factory::Roads::Create(engine::Transform& parent, int themeId
   return Copy(segments[Wrap(index, segments.size())].path, parent);
 }
 
+int Factory::Roads::Count(int themeId) {
+  return static_cast<int>(Brevon::ResourceEx::LoadAll(ThemeFolder(themeId), false).size());
+}
+
 std::shared_ptr<LevelConfig> Factory::Levels::Get(int index) {
   const int count = Count();
   return count > 0 ? LoadedCatalogues().levels[std::clamp(index, 0, count - 1)] : nullptr;
@@ -113,13 +119,45 @@ int Factory::Levels::Count() {
   auto& levels = LoadedCatalogues().levels;
   if (levels.empty()) {
     for (const auto& file : Brevon::ResourceEx::LoadAll(kLevelsFolder, false)) {
+      for (int id = levels.empty() ? file.Id() : levels.back()->Id() + 1; id < file.Id(); ++id) {
+        levels.push_back(LevelConfig::Missing(kLevelsFolder, id,
+                                              "no level file has the id " + std::to_string(id)));
+      }
       auto level = engine::Resources::Load<LevelConfig>(file.path);
-      if (!level) continue;
+      if (!level) level = LevelConfig::Missing(file.path, file.Id(), file.path + ": no such file");
       level->SetId(file.Id());
       levels.push_back(std::move(level));
     }
   }
   return static_cast<int>(levels.size());
+}
+
+std::optional<std::string> Factory::Levels::Problem(const LevelConfig& level) {
+  if (!level.problems().empty()) return level.problems().front();
+  if (level.segments.empty()) return level.file() + ": it has no segments";
+  const int count = Roads::Count(kTheme);
+  for (size_t i = 0; i < level.segments.size(); ++i) {
+    const int segment = level.segments[i];
+    if (segment >= 0 && segment < count) continue;
+    return fmt::format("{}: segments[{}] is {}, not one of the {} segments of theme {}",
+                       level.file(), i, segment, count, kTheme);
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<LevelConfig> Factory::Levels::Playable(int index) {
+  const auto level = Get(index);
+  const auto problem = level ? Problem(*level) : std::nullopt;
+  if (!problem) return level;
+  const int own = std::clamp(index, 0, Count() - 1);
+  int instead = own - 1;
+  while (instead > 1 && Problem(*Get(instead))) --instead;
+  instead = std::max(instead, 1);
+  const std::string outcome =
+      instead == own ? "it plays as it stands" : fmt::format("level {} plays instead", instead);
+  engine::PrefabProblems::Report(
+      fmt::format("Level {} cannot be built ({}); {}", own, *problem, outcome));
+  return Get(instead);
 }
 
 const std::vector<std::shared_ptr<HerosConfig>>& Factory::Heros::All() {
@@ -182,7 +220,7 @@ GemBase* Factory::Gems::Create(engine::Transform& parent) {
   if (!gem) return nullptr;
   nlohmann::ordered_json root = gem->root();
   root["layer"] = PhysicsLayer::Gem;
-  engine::Transform* copy = Copy(*engine::Prefab::FromJson(std::move(root)), parent);
+  engine::Transform* copy = Copy(*engine::Prefab::FromJson(std::move(root), gem->path()), parent);
   return copy ? copy->GetComponent<GemBase>() : nullptr;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "config/StaticConfig.h"
@@ -74,13 +76,24 @@ class Factory : public Brevon::StaticConfig<Factory> {
     static engine::Transform* CreateEnd(engine::Transform& parent, int themeId);
     // Segment number index mod the theme's segment count; null when there is none.
     static engine::Transform* Create(engine::Transform& parent, int themeId, int index);
+    static int Count(int themeId);
   };
 
-  // The level descriptions of "Game/Levels/", in id order.
+  // The level descriptions of "Game/Levels/", in id order; a file missing from the catalogue or
+  // from the run of ids keeps its place as a level that cannot be built.
   struct Levels {
+    // The theme of normal levels, whose segments level files name.
+    static constexpr int kTheme = 1;
+
     // The level at clamp(index, 0, Count() - 1); null when there are none.
     static std::shared_ptr<LevelConfig> Get(int index);
     static int Count();
+    // Why the level cannot be built as it stands: a problem of its file, no segments, or a
+    // segment that kTheme does not have; none when it can.
+    static std::optional<std::string> Problem(const LevelConfig& level);
+    // The level to play for `index`: Get(index) when it can be built, else the nearest one below
+    // it that can, else level 1 (logged once per game); null when there are none.
+    static std::shared_ptr<LevelConfig> Playable(int index);
   };
 
   // The hero sets of "Game/Heros/"; hero j of set s has id 9 * s + j.

@@ -144,6 +144,38 @@ TEST_F(DriverTest, ACommandNestedTooDeepIsAnErrorAndTheGameGoesOn) {
   EXPECT_EQ(Ask(R"({"cmd":"frames","n":1})")["ok"], true);
 }
 
+// Lines that once aborted the game, pressed a button from nowhere or wrote values the field
+// cannot hold: each gets an error, the fields stay and the game answers the next line.
+TEST_F(DriverTest, HostileLinesAreRefusedAndTheGameGoesOn) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"cmd":"frames","n":1e309})", "not JSON: "},
+      {R"({"cmd":"frames","n":-1e309})", "not JSON: "},
+      {R"({"cmd":"tap","x":1e39,"y":1e39})", "tap: the point (1e+39, 1e+39) is not on the"},
+      {R"({"cmd":"tap","x":-1,"y":1200})", "tap: the point (-1, 1200) is not on the 720x1280"},
+      {R"({"cmd":"tap","x":150,"y":1281})", "tap: the point (150, 1281) is not on the"},
+      {R"({"cmd":"drag","x":150,"y":1200,"dx":1e39,"dy":0,"s":0.1})", "drag: the point"},
+      {R"({"cmd":"set","path":"Canvas/Ok/Label","component":"Text","field":"lineSpacing","value":1e300})",
+       "set: 1e+300 does not fit Text.lineSpacing (it stays 1.0)"},
+      {R"({"cmd":"set","path":"Canvas/Ok/Label","component":"Text","field":"fontSize","value":0.5})",
+       "set: 0.5 does not fit Text.fontSize"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto answer = Ask(c.line);
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_TRUE(answer["error"].get<std::string>().starts_with(c.error)) << answer["error"];
+  }
+  EXPECT_EQ(clicks, 0);
+  const auto* label = ok->GetComponentInChildren<engine::Text>();
+  EXPECT_EQ(label->lineSpacing, 1.0f);
+  EXPECT_GT(label->fontSize, 0);
+  EXPECT_EQ(Ask(R"({"cmd":"frames","n":1})")["ok"], true);
+}
+
 TEST_F(DriverTest, LogLinesGoToTheAnswerOnlyWhenAsked) {
   engine::GameObject::Create("Chatter")->AddComponent<Chatter>();
   EXPECT_FALSE(Ask(R"({"cmd":"frames","n":1})").contains("log"));

@@ -41,6 +41,8 @@ def run(oro, data, levels, options, start, env):
     profiles = [PROFILE.match(line) for line in output.splitlines() if PROFILE.match(line)]
     if len(lines) != levels or len(profiles) != 1:
         fail(f"expected {levels} level lines and one profile line", output)
+    if not PROFILE.match(output.splitlines()[-1]):
+        fail("the profile line is not the last line of standard output", output)
     fit = "--policy none" not in options
     level, gems, food, skill, heroes, chests, spent_before = start
     paid = 0
@@ -75,7 +77,7 @@ def run(oro, data, levels, options, start, env):
              output)
     print(f"{levels} levels from level {start[0]}: {profiles[0].group(0)}")
     state = profile[0], profile[1], profile[3], profile[4], heroes_after, chests_after, spent_before + spent
-    return state, output
+    return state, output, done.stderr
 
 
 def main():
@@ -100,8 +102,8 @@ def main():
         env = dict(os.environ, PATH=opener_folder + os.pathsep + os.environ.get("PATH", ""))
         for part in arguments.parts:
             levels, _, options = part.partition(":")
-            state, output = run(arguments.oro, arguments.data, int(levels), options, state, env)
-            pages += [line for line in output.splitlines() if line.startswith("[Intent] Open ")]
+            state, _, log = run(arguments.oro, arguments.data, int(levels), options, state, env)
+            pages += [line for line in log.splitlines() if line.startswith("[Intent] Open ")]
         if os.path.exists(handed):
             with open(handed) as opened:
                 sys.exit(f"a headless run handed pages to the desktop opener:\n{opened.read()}")

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "flow/FlowTest.h"
+#include "flow/HttpTextDownloader.h"
 #include "framework/CommonEx.h"
+#include "framework/HttpTestBase.h"
 
 using engine::Task;
 using Infrastructure::Loader;
@@ -27,9 +32,6 @@ class DownloaderDouble : public Brevon::ITextDownloader {
                     int efforts) override {
     requests.push_back({url, std::move(onCompleted), timeout, efforts});
   }
-  void Cancel(const std::string& url) override { cancelled.push_back(url); }
-
-  std::vector<std::string> cancelled;
 };
 
 Task<> WaitFrames(int frames) {
@@ -196,19 +198,39 @@ TEST_F(LoaderDownloadTest, FailedOrEmptyAnswersLeaveTheEntryEmpty) {
   }
 }
 
-TEST_F(LoaderDownloadTest, AnUnansweredDownloadIsGivenUpAfterFiveSecondsOfRealTime) {
+TEST_F(LoaderDownloadTest, AnUnansweredDownloadIsWaitedForFiveSecondsOfRealTime) {
   Loader::AddDownload("slow", "http://127.0.0.1/slow.txt");
   Loader::OnRuntimeInitialize();
   engine::Time::SetTimeScale(0);
   Step(290);
   EXPECT_EQ(completions, 0);
-  EXPECT_TRUE(downloader->cancelled.empty());
   Step(20);
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(downloader->cancelled, std::vector<std::string>{"http://127.0.0.1/slow.txt"});
-  EXPECT_TRUE(Logged("Loader: gave up waiting for http://127.0.0.1/slow.txt"));
+  EXPECT_TRUE(Logged("Loader: going on without waiting longer for http://127.0.0.1/slow.txt"));
   downloader->requests[0].onCompleted("late but kept");
   EXPECT_EQ(*Loader::GetDownloadedText("slow", false), "late but kept");
+}
+
+using LoaderHttpTest = HttpTestBase<FlowTest>;
+
+// With the real client: the loader stops waiting after five seconds, the transfer goes on, and
+// the answer that comes afterwards is the download's text.
+TEST_F(LoaderHttpTest, AnAnswerThatComesAfterTheWaitIsStillApplied) {
+  std::atomic<bool> answer = false;
+  LoopbackHttpServer server([&answer](const LoopbackHttpServer::Received&) {
+    for (int wait = 0; wait < 10000 && !answer; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return LoopbackHttpServer::Reply{200, "late news"};
+  });
+  Brevon::HttpTextDownloader::Install();
+  Loader::AddDownload("news", server.Url("/news.txt"));
+  Loader::OnRuntimeInitialize();
+  ASSERT_TRUE(StepUntil([] { return Loader::loadCompleted(); }, 400));
+  EXPECT_EQ(*Loader::GetDownloadedText("news", false), "");
+  answer = true;
+  ASSERT_TRUE(StepUntil([] { return !Loader::GetDownloadedText("news", false)->empty(); }));
+  EXPECT_EQ(*Loader::GetDownloadedText("news", true), "late news");
 }
 
 // Throws instead of starting a request.

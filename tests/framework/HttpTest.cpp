@@ -270,18 +270,19 @@ TEST_F(HttpTest, SilentServerTimesOutInTheFirstFrameBeyondTheLimit) {
       [&progress](float value) { progress.push_back(value); }, 5, 1);
 
   ASSERT_TRUE(StepUntil([&] { return engine::Time::time() > 2.0; }));
-  // The limit stands still while game time does.
+  // The limit runs on while game time stands still (a pause, an advert).
   engine::Time::SetTimeScale(0);
-  Step(240);
-  engine::Time::SetTimeScale(1);
   ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }, 400));
-  EXPECT_GT(calls[0].time, 5.0);
-  EXPECT_LE(calls[0].time, 5.0 + kFrame + 1e-9);
+  engine::Time::SetTimeScale(1);
+  EXPECT_GT(engine::Time::unscaledTime(), 5.0);
+  EXPECT_LE(engine::Time::unscaledTime(), 5.0 + kFrame + 1e-9);
+  EXPECT_LT(calls[0].time, 2.0 + kFrame + 1e-9);
   EXPECT_EQ(calls[0].status, Status::NetworkError);
   EXPECT_EQ(calls[0].text, std::nullopt);
   EXPECT_EQ(server.receivedCount(), 1u);
+  EXPECT_TRUE(Logged("\nError: no answer within 5 s\n"));
   // Reported on every frame of the attempt, the first one included.
-  EXPECT_GE(progress.size(), 300u + 240u);
+  EXPECT_GE(progress.size(), 300u);
   EXPECT_TRUE(std::all_of(progress.begin(), progress.end(),
                           [](float value) { return value >= 0 && value <= 1; }));
   Step(120);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigFixture.h"
+#include "engine/platform/DeviceClock.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class TimerTest : public ConfigFixture {
   }
   // The clock and the hidden "Timer" object that saves on pause and quit.
   void Start() {
-    Timer::SetClock([this] { return now; });
+    engine::DeviceClock::Set(static_cast<double>(now));
     Timer::Initialize();
   }
   // A new process on the same data folder, on the same clock.
@@ -25,6 +26,12 @@ class TimerTest : public ConfigFixture {
     engine::Application::SendQuit();
     RestartApp();
     Start();
+  }
+
+  // Moves the device clock by that many seconds.
+  void Move(std::int64_t seconds) {
+    now += seconds;
+    engine::DeviceClock::Set(static_cast<double>(now));
   }
 
   std::int64_t now = 1'800'000'000;
@@ -35,9 +42,9 @@ TEST_F(TimerTest, ANewTimerStartsNowAndAStoredOneKeepsItsDuration) {
   EXPECT_EQ(Timer::GetRemainSeconds(7, 60), 60);
   EXPECT_TRUE(Timer::Exist(7));
   Timer::Set(1, 86400);
-  now += 10;
+  Move(10);
   EXPECT_EQ(Timer::GetRemainSeconds(1, 5), 86390);
-  now += 86400;
+  Move(86400);
   EXPECT_EQ(Timer::GetRemainSeconds(1, 5), -10) << "negative once run out";
   Timer::Remove(1);
   EXPECT_FALSE(Timer::Exist(1));
@@ -46,35 +53,36 @@ TEST_F(TimerTest, ANewTimerStartsNowAndAStoredOneKeepsItsDuration) {
 TEST_F(TimerTest, TheCountdownGoesOnAcrossARestart) {
   Timer::Set(1, 3600);
   Restart();
-  now += 600;
+  Move(600);
   EXPECT_EQ(Timer::GetRemainSeconds(1, 5), 3000);
   ASSERT_EQ(Timer::data().size(), 1u);
-  EXPECT_EQ(Timer::data()[0].startTime, Timer::kUnixEpochSeconds + 1'800'000'000);
+  EXPECT_EQ(Timer::data()[0].startTime, Timer::kUnixEpochSeconds + 1'800'000'000 +
+                                            engine::DeviceClock::LocalOffset(1'800'000'000));
 }
 
 // Setting the clock back neither restarts the countdown nor makes it longer: the time that
 // had run stays run. A clock set ahead makes a countdown ready, as the device's time says.
 TEST_F(TimerTest, AClockSetBackKeepsTheTimeThatHadRun) {
   Timer::Set(1, 86400);
-  now += 3600;
+  Move(3600);
   EXPECT_EQ(Timer::GetRemainSeconds(1, 86400), 82800);
-  now -= 7 * 86400;
+  Move(-(7 * 86400));
   EXPECT_EQ(Timer::GetRemainSeconds(1, 86400), 82800);
-  now += 60;
+  Move(60);
   EXPECT_EQ(Timer::GetRemainSeconds(1, 86400), 82740);
   Restart();
-  now -= 86400;
+  Move(-86400);
   EXPECT_EQ(Timer::GetRemainSeconds(1, 86400), 82740) << "a setback between runs counts too";
-  now += 2 * 86400;
+  Move(2 * 86400);
   EXPECT_LE(Timer::GetRemainSeconds(1, 86400), 0);
 }
 
 TEST_F(TimerTest, AClaimedCountdownSetBackDoesNotBecomeReadyAgain) {
   Timer::Set(1, 86400);
-  now += 86400;
+  Move(86400);
   ASSERT_LE(Timer::GetRemainSeconds(1, 86400), 0);
   Timer::Set(1, 86400);
-  now -= 86400;
+  Move(-86400);
   EXPECT_EQ(Timer::GetRemainSeconds(1, 86400), 86400);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "config/OroConfig.h"
 #include "flow/PlayInfo.h"
 #include "profile/OroProfile.h"
@@ -46,6 +48,22 @@ TEST_F(LevelPayoutTest, AWinPaysKeysLevelFoodSkillAndGemsAndSavesThemAtOnce) {
   EXPECT_EQ(Oro::Profile::Foods(), 6);
   EXPECT_EQ(Oro::Profile::Skill(), 20);
   EXPECT_EQ(Infrastructure::Profile::Gems(), 12) << "a kill on the win screen loses nothing";
+}
+
+// A level set or saved at the top, or a reward of keys past any count, stays in range.
+TEST_F(LevelPayoutTest, TheLevelStopsAtTheHighestAndTheKeysAtThree) {
+  struct Case {
+    int level;
+    int expected;
+  };
+  PlayInfo::level().keys = INT_MAX;
+  for (const Case& c : {Case{9998, 9999}, Case{9999, 9999}, Case{INT_MAX, 9999}, Case{-5, 1}}) {
+    Infrastructure::Profile::SetLevel(c.level);
+    Oro::Profile::SetKeys(2);
+    Oro::LevelPayout::PayWin();
+    EXPECT_EQ(Infrastructure::Profile::Level(), c.expected) << c.level;
+    EXPECT_EQ(Oro::Profile::Keys(), 3) << c.level;
+  }
 }
 
 TEST_F(LevelPayoutTest, SkillMovesByTheRightFactor) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/Console.h"
 #include "profile/ProfileFixture.h"
 #include "services/AnalyticsDouble.h"
 
@@ -20,6 +21,20 @@ TEST_F(OroProfileTest, KeyBalanceIsClampedToZeroToThree) {
     EXPECT_EQ(Oro::Profile::Keys(), stored) << written;
     EXPECT_EQ(Infrastructure::Profile::Keys(), stored) << written;
   }
+}
+
+TEST_F(OroProfileTest, TheConsoleSetsOnlyALevelTheCommandLineTakes) {
+  struct Case {
+    const char* line;
+    int level;
+  };
+  Infrastructure::Profile::SetLevel(4);
+  for (const Case& c : {Case{"set level 2147483647", 4}, Case{"set level 10000", 4},
+                        Case{"set level 0", 4}, Case{"set level 9999", 9999}}) {
+    Brevon::Console::RunCommand(c.line);
+    EXPECT_EQ(Infrastructure::Profile::Level(), c.level) << c.line;
+  }
+  EXPECT_TRUE(Logged("[Profile] level must be from 1 to 9999, not 2147483647"));
 }
 
 TEST_F(OroProfileTest, FoodIsFullOnMultiplesOfFour) {

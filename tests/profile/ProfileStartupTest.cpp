@@ -8,6 +8,7 @@
 #include "engine/platform/SaveWriter.h"
 #include "flow/Game.h"
 #include "flow/GameManager.h"
+#include "framework/Core.h"
 #include "profile/ProfileFixture.h"
 #include "profile/ProfileLifecycle.h"
 #include "screens/State_Main.h"
@@ -128,6 +129,26 @@ TEST_F(ProfileStartupTest, UndecodableFileIsKeptAsideAndTheStartGoesOnWithDefaul
   EXPECT_EQ(ReadFile(kept + ".2"), "another bad file");
 }
 
+// A record that reads as JSON but holds a member of the wrong type is not decoded member by
+// member over the defaults and saved: the file is kept aside as an undecodable one is.
+TEST_F(ProfileStartupTest, AStoredRecordWithAMemberOfTheWrongTypeIsKeptAside) {
+  ExpectError("does not decode (level holds string, not an object); kept it as");
+  ExpectError("[Profile] The stored profile does not decode; starting with the defaults");
+  Oro::ProfileModel record;
+  record.sessions = 3;
+  auto json = nlohmann::ordered_json::parse(engine::JsonUtility::ToJson(record));
+  json["level"] = "four";
+  const std::string text = json.dump();
+  const auto bytes = Brevon::Core::Encrypt({text.begin(), text.end()});
+  WriteStoredFile(std::string(bytes.begin(), bytes.end()));
+
+  Start();
+  const auto kept = StoredFile().string() + Brevon::PlayerPrefsEx::kUndecodableSuffix;
+  EXPECT_EQ(ReadFile(kept), std::string(bytes.begin(), bytes.end()));
+  Relaunch();
+  EXPECT_EQ(ReadFile(kept), std::string(bytes.begin(), bytes.end())) << "not saved over";
+}
+
 TEST_F(ProfileStartupTest, AnUnreadableFileStaysWhereItIsAndNoFirstSessionStartsOverIt) {
   ExpectError("Can't read file: ");
   ExpectError("[Profile] The stored profile cannot be read");
@@ -216,7 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MergeCase{"EmptyTextKeepsLocal", 3, std::string(), 4, 10},
                       MergeCase{"NoTextKeepsLocal", 3, std::nullopt, 4, 10},
                       MergeCase{"UndecodableTextKeepsLocal", 3, std::string("[1, 2"), 4, 10,
-                                "[Profile] The cloud profile does not decode"}),
+                                "[Profile] The cloud profile does not decode"},
+                      MergeCase{"MistypedRecordKeepsLocal", 3,
+                                std::string(R"({"sessions": 9, "gems": "many"})"), 4, 10,
+                                "[Profile] The cloud profile does not decode (sessions holds"}),
 
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,6 +5,7 @@
 #include "ScreenTest.h"
 #include "config/OroConfig.h"
 #include "engine/assets/PrefabInstantiator.h"
+#include "engine/platform/DeviceClock.h"
 #include "framework/Timer.h"
 #include "screens/Popup_Chest.h"
 #include "screens/Popup_Confirm.h"
@@ -21,18 +22,16 @@ class UiDailyRewardTest : public ScreenTest {
     Start();
   }
   void Start() {
-    Brevon::Online::Timer::SetClock([this] { return now; });
+    engine::DeviceClock::Set(static_cast<double>(now));
     Brevon::Online::Timer::Initialize();
     auto prefab = engine::Resources::Load<engine::Prefab>("Widgets/DailyReward");
     widget = engine::Instantiate(prefab, Brevon::GameManager::Canvas()->transform());
     Step();
   }
-  // Game time and the device clock move together.
+  // Game time and the device clock move together; a relaunch goes on from the clock's reading.
   void Wait(int seconds) {
-    for (int second = 0; second < seconds; ++second) {
-      now += 1;
-      Seconds(1);
-    }
+    Seconds(seconds);
+    now = engine::DeviceClock::Now();
   }
   std::string Label() const {
     return widget->transform()->Find("Countdown")->gameObject()->GetComponent<engine::Text>()->text;

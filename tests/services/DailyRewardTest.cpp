@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include <nlohmann/json.hpp>
 
 #include "AnalyticsDouble.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DesktopNotifications.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/platform/SaveWriter.h"
 #include "framework/MobileNotification.h"
 #include "framework/Timer.h"
@@ -20,7 +19,7 @@ class DailyRewardTest : public ProfileFixture {
  protected:
   void SetUp() override {
     ProfileFixture::SetUp();
-    Brevon::Online::Timer::SetClock([this] { return now; });
+    engine::DeviceClock::Set(1'800'000'000);
     Infrastructure::Analytics::Initialize(analytics);
   }
 
@@ -32,13 +31,9 @@ class DailyRewardTest : public ProfileFixture {
     if (!text) return nlohmann::json::array();
     return nlohmann::json::parse(*text).at("pending");
   }
-  static long long WallSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-  }
+  // Moves the device clock by that many seconds.
+  static void Move(double seconds) { engine::DeviceClock::Advance(seconds); }
 
-  std::int64_t now = 1'800'000'000;
   std::shared_ptr<AnalyticsDouble> analytics = std::make_shared<AnalyticsDouble>();
 };
 
@@ -57,7 +52,7 @@ TEST_F(DailyRewardTest, TheFirstRewardIsReadyFiveSecondsIntoTheFirstSession) {
   StepUntilLogged("[Daily Reward] Initialized daily reward.", 10);
   ASSERT_TRUE(Infrastructure::Profile::IsFirstSession());
   EXPECT_EQ(Oro::DailyReward::RemainSeconds(), 5);
-  now += 5;
+  Move(5);
   EXPECT_TRUE(Oro::DailyReward::Ready());
   Oro::DailyReward::Restart();
   EXPECT_EQ(Oro::DailyReward::RemainSeconds(), Oro::Config::DailyReward().interval);
@@ -91,15 +86,15 @@ TEST_F(DailyRewardTest, GoingAwaySchedulesOneReminderForWhenTheRewardIsReady) {
   EXPECT_EQ(pending[0].at("title"), "Daily gift");
   EXPECT_EQ(pending[0].at("text"), "Your daily gift is ready! Come and grab it.");
   EXPECT_EQ(pending[0].at("largeIcon"), "app_icon");
-  EXPECT_NEAR(pending[0].at("fireTime").get<long long>(), WallSeconds() + 3600, 2);
+  EXPECT_NEAR(pending[0].at("fireTime").get<long long>(), engine::DeviceClock::Now() + 3600, 2);
 
   engine::Application::SendPause(false);
   EXPECT_TRUE(Pending().empty()) << "coming back cancels the reminder";
-  now += 3600;
+  Move(3600);
   engine::Application::SendPause(true);
   pending = Pending();
   ASSERT_EQ(pending.size(), 1u);
-  EXPECT_NEAR(pending[0].at("fireTime").get<long long>(), WallSeconds() + 300, 2);
+  EXPECT_NEAR(pending[0].at("fireTime").get<long long>(), engine::DeviceClock::Now() + 300, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DesktopNotifications.h"
 #include "engine/platform/SaveWriter.h"
+#include "framework/Console.h"
 #include "framework/MobileNotification.h"
 #include "profile/ProfileFixture.h"
 #include "services/LocalPush.h"
@@ -114,6 +115,21 @@ TEST_F(LocalPushTest, ShortDelaysAndTextsWithoutTitleAndMessageAreDroppedButCoun
   EXPECT_EQ(scheduled, (std::vector<std::vector<std::string>>{{"T|m"}, {}, {}, {"T|m"}}));
   EXPECT_EQ(engine::PlayerPrefs::GetInt("LocalPush.Notif.0.Index", 0), 4);
   EXPECT_TRUE(Logged("Dropped a notification text that is not \"title|message\": no bar"));
+}
+
+TEST_F(LocalPushTest, TheConsoleTestNotificationIsScheduledAfterItsDelay) {
+  Start();
+  for (const char* line : {"game notif 9", "game notif abc"}) {
+    EXPECT_TRUE(Brevon::Console::RunCommand(line)) << line;
+  }
+  EXPECT_TRUE(Logged("Delay must be greater that 10 !"));
+  EXPECT_TRUE(Pending().empty());
+  Brevon::Console::RunCommand("game notif 60");
+  const auto pending = Pending();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].at("title"), engine::Application::productName);
+  EXPECT_EQ(pending[0].at("text"), Brevon::MobileNotification::kTestText);
+  EXPECT_NEAR(pending[0].at("fireTime").get<long long>(), Now() + 60, 2);
 }
 
 TEST_F(LocalPushTest, EveryShippedReminderTextHasATitleAndAMessage) {

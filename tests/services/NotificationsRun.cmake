@@ -1,7 +1,8 @@
 # Runs the game under the driver through an absence (pause, resume) and a quit: the quit leaves
 # the reminder plan in the data folder's notifications.json, each reminder with its fire time
 # and the next text of its item (the pause took the first ones), and the daily reward's
-# reminder (the first reward is ready within seconds, so it is reminded of in 300 s).
+# reminder (the first reward is ready within seconds, so it is reminded of in 300 s). Fire
+# times are on the driver's device clock, which starts at --clock and runs with the game.
 #   -DORO=<oro> -DWORK=<scratch folder>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -11,15 +12,16 @@ file(WRITE ${WORK}/input.jsonl [=[
 {"cmd":"resume"}
 {"cmd":"quit"}
 ]=])
-string(TIMESTAMP started "%s" UTC)
+set(started 1800000000)
 execute_process(
-  COMMAND ${ORO} --driver --seed 7 --data-dir ${WORK}/data
+  COMMAND ${ORO} --driver --seed 7 --clock ${started} --data-dir ${WORK}/data
   INPUT_FILE ${WORK}/input.jsonl
   OUTPUT_VARIABLE answers ERROR_VARIABLE errors RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR answers MATCHES "\"ok\":false")
   message(FATAL_ERROR "oro --driver exited with ${result}:\n${answers}\n${errors}")
 endif()
-string(TIMESTAMP ended "%s" UTC)
+# The 120 frames are 2 s of game time.
+math(EXPR ended "${started} + 2")
 
 file(READ ${WORK}/data/notifications.json schedule)
 string(JSON count LENGTH "${schedule}" pending)

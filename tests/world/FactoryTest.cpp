@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -125,6 +127,47 @@ TEST_F(FactoryTest, LevelSegmentsThatAreNotIntegersAreNamedAndSkipped) {
   WriteCatalogue({{"Game/Levels/Level_1", 1}});
   ASSERT_TRUE(Factory::Levels::Get(0));
   EXPECT_EQ(Factory::Levels::Get(0)->segments, (std::vector<int>{3, 0, 0, 4}));
+}
+
+// A level that cannot be built as its file says is refused with its file and member, and the
+// nearest good level below it plays, or level 1.
+TEST_F(FactoryTest, ALevelThatCannotBeBuiltPlaysTheNearestGoodLevelBelowIt) {
+  ExpectError("Level_5.json: segments[0] holds 1.5, not an integer; skipped");
+  ExpectError("cannot be built (");
+  const char* files[] = {"[0]",   "[1]", "[2]",   "[99999]", "[-1]",
+                         "[1.5]", "[]",  nullptr, "[0, 1]",  nullptr};
+  std::vector<Entry> entries;
+  for (int id = 1; id <= 3; ++id) {
+    const std::string path = "Game/Roads/Theme_1/Seg_" + std::to_string(id);
+    assets.Write(path, Piece("Seg_" + std::to_string(id)));
+    entries.push_back({path, id});
+  }
+  for (int id = 0; id < 10; ++id) {
+    const std::string path = "Game/Levels/Level_" + std::to_string(id);
+    if (files[id]) assets.Write(path, std::string(R"({"segments": )") + files[id] + "}");
+    if (files[id] || id == 9) entries.push_back({path, id});
+  }
+  WriteCatalogue(entries);
+  ASSERT_EQ(Factory::Levels::Count(), 10);
+  struct Case {
+    int index;
+    int plays;
+    const char* logged;
+  };
+  for (const Case& c :
+       {Case{1, 1, nullptr}, Case{3, 2, "segments[0] is 99999, not one of the 3"},
+        Case{4, 2, "segments[0] is -1"}, Case{5, 2, "holds 1.5"},
+        Case{6, 2, "Level_6.json: it has no segments"}, Case{7, 2, "no level file has the id 7"},
+        Case{8, 8, nullptr}, Case{9, 8, "Game/Levels/Level_9: no such file"}}) {
+    const auto level = Factory::Levels::Playable(c.index);
+    ASSERT_TRUE(level) << c.index;
+    EXPECT_EQ(level->Id(), c.plays) << c.index;
+    if (c.logged) {
+      EXPECT_TRUE(Logged(fmt::format("Level {} cannot be built (", c.index))) << c.index;
+      EXPECT_TRUE(Logged(c.logged)) << c.index;
+    }
+  }
+  EXPECT_FALSE(Logged("Level 1 cannot be built"));
 }
 
 TEST_F(FactoryTest, GetVisualAddressesNineHeroesPerSet) {

@@ -9,6 +9,9 @@ class Asset : public Object {
  public:
   const std::string& path() const { return path_; }
 
+ protected:
+  void SetPath(std::string path) { path_ = std::move(path); }
+
  private:
   friend class Resources;
   std::string path_;

@@ -39,10 +39,12 @@ ComponentFields::SetResult ComponentFields::Set(Component& component, std::strin
   if (!before) return SetResult::UnknownField;
   nlohmann::ordered_json fields = nlohmann::ordered_json::object();
   fields[std::string(field)] = value;
+  bool misfit = false;
   FieldReadContext context;
+  context.onMisfit = [&misfit](const std::string&, const std::string&) { misfit = true; };
   entry->readFields(component, fields, context);
   const auto after = Get(component, field);
-  const bool fitted = *after != *before || SameValue(*after, value);
+  const bool fitted = !misfit && (*after != *before || SameValue(*after, value));
   return fitted ? SetResult::Done : SetResult::DidNotFit;
 }
 

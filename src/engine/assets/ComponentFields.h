@@ -19,8 +19,9 @@ class ComponentFields {
 
   // The field's value; nullopt when the type is not registered or declares no such field.
   static std::optional<nlohmann::ordered_json> Get(Component& component, std::string_view field);
-  // Writes the field. DidNotFit when the value left the field as it was and differs from it
-  // (a string for a number, a reference, which needs a prefab to resolve).
+  // Writes the field. DidNotFit when the value does not fit the field's type (a string for a
+  // number, a fraction for an integer, a number past a float's range) or left the field as it
+  // was and differs from it (a reference, which needs a prefab to resolve).
   static SetResult Set(Component& component, std::string_view field,
                        const nlohmann::ordered_json& value);
   // The declared field names in order; empty when the type is not registered.

@@ -31,7 +31,7 @@ GameObject* ObjectCloner::Clone(GameObject& original, Transform* parent) {
   ObjectCloner cloner(original);
   const ReferenceWriter* previous = current_;
   current_ = &cloner;
-  auto prefab = Prefab::FromJson(cloner.WriteNode(original));
+  auto prefab = Prefab::FromJson(cloner.WriteNode(original), "clone of " + original.name());
   current_ = previous;
   return PrefabInstantiator::Instantiate(*prefab, parent, &cloner);
 }

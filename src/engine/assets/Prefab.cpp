@@ -15,12 +15,13 @@ std::shared_ptr<Prefab> Prefab::LoadFromFile(const std::filesystem::path& file) 
     Log::Error("Prefab " + file.string() + " is not a JSON object");
     return nullptr;
   }
-  return FromJson(std::move(root));
+  return FromJson(std::move(root), "");
 }
 
-std::shared_ptr<Prefab> Prefab::FromJson(nlohmann::ordered_json root) {
+std::shared_ptr<Prefab> Prefab::FromJson(nlohmann::ordered_json root, std::string path) {
   auto prefab = std::make_shared<Prefab>();
   prefab->root_ = std::move(root);
+  prefab->SetPath(std::move(path));
   return prefab;
 }
 

@@ -16,7 +16,8 @@ class Prefab : public Asset {
  public:
   static constexpr std::array<std::string_view, 1> kExtensions{".json"};
   static std::shared_ptr<Prefab> LoadFromFile(const std::filesystem::path& file);
-  static std::shared_ptr<Prefab> FromJson(nlohmann::ordered_json root);
+  // A tree made in code; `path` names the file it comes from in problem lines.
+  static std::shared_ptr<Prefab> FromJson(nlohmann::ordered_json root, std::string path);
 
   const nlohmann::ordered_json& root() const { return root_; }
   // The name of the root object.

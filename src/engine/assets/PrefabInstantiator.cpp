@@ -202,7 +202,12 @@ void PrefabInstantiator::ApplyObjectSettings(GameObject& object,
 void PrefabInstantiator::AddComponents(GameObject& object, const nlohmann::ordered_json& node,
                                        GameObject* prefabRoot) {
   auto components = node.find("components");
-  if (components == node.end() || !components->is_array()) return;
+  if (components == node.end()) return;
+  if (!components->is_array()) {
+    Problem(std::string("\"components\" of ") + object.name() + " holds " +
+            components->type_name() + ", not an array; skipped");
+    return;
+  }
   for (const auto& fields : *components) {
     const auto type = fields.is_object() ? fields.find("type") : fields.end();
     if (type == fields.end() || !type->is_string()) {
@@ -222,7 +227,12 @@ void PrefabInstantiator::AddComponents(GameObject& object, const nlohmann::order
 void PrefabInstantiator::AddChildren(GameObject& object, const nlohmann::ordered_json& node,
                                      GameObject* prefabRoot, int depth) {
   auto children = node.find("children");
-  if (children == node.end() || !children->is_array()) return;
+  if (children == node.end()) return;
+  if (!children->is_array()) {
+    Problem(std::string("\"children\" of ") + object.name() + " holds " + children->type_name() +
+            ", not an array; skipped");
+    return;
+  }
   for (const auto& childNode : *children) {
     if (auto child = Build(childNode, prefabRoot, depth)) {
       GameObject::AttachDormant(std::move(child), object.transform());

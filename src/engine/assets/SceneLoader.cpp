@@ -18,7 +18,7 @@ bool SceneLoader::Load(std::string_view path) {
   }
   App::Get().ClearScene();
   for (const auto& node : *objects) {
-    PrefabInstantiator::Instantiate(*Prefab::FromJson(node));
+    PrefabInstantiator::Instantiate(*Prefab::FromJson(node, std::string(path)));
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -102,7 +103,8 @@ struct FieldCodec<bool> {
   static void Write(nlohmann::ordered_json& value, const bool& member) { value = member; }
 };
 
-// Integers. JSON floats are truncated; values outside T's range leave the member as it was.
+// Integers. JSON floats are truncated, unless misfits are told: then a fraction does not fit;
+// values outside T's range leave the member as it was.
 template <detail::Integer T>
 struct FieldCodec<T> {
   static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext& context) {
@@ -112,7 +114,11 @@ struct FieldCodec<T> {
     } else if (value.is_number_integer()) {
       fits = AssignInRange(value.get<std::int64_t>(), member);
     } else if (value.is_number_float()) {
-      fits = AssignTruncated(value.get<double>(), member);
+      const double number = value.get<double>();
+      if (context.onMisfit && number != std::trunc(number)) {
+        return context.Misfit("holds " + value.dump() + ", not an integer");
+      }
+      fits = AssignTruncated(number, member);
     } else {
       return context.Misfit(value, "an integer");
     }
@@ -146,14 +152,14 @@ struct FieldCodec<T> {
   }
 };
 
+// Floating-point numbers; one past T's range leaves the member as it was.
 template <std::floating_point T>
 struct FieldCodec<T> {
   static void Read(const nlohmann::ordered_json& value, T& member, FieldReadContext& context) {
-    if (value.is_number()) {
-      member = value.get<T>();
-    } else {
-      context.Misfit(value, "a number");
-    }
+    if (!value.is_number()) return context.Misfit(value, "a number");
+    const T number = value.get<T>();
+    if (!std::isfinite(number)) return context.Misfit("holds " + value.dump() + ", out of range");
+    member = number;
   }
   static void Write(nlohmann::ordered_json& value, const T& member) { value = member; }
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasUpdater.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ModuleOrder.h"
@@ -19,13 +20,15 @@ float Cross(glm::vec2 a, glm::vec2 b) {
   return a.x * b.y - a.y * b.x;
 }
 
-// Inside a convex quad of either winding, edges included.
+// Inside a convex quad of either winding, edges included. A side that is not a number (an
+// infinite point) is outside.
 bool InQuad(const std::array<glm::vec2, 4>& corners, glm::vec2 point) {
   bool anyPositive = false;
   bool anyNegative = false;
   for (size_t i = 0; i < 4; ++i) {
     const glm::vec2 edge = corners[(i + 1) % 4] - corners[i];
     const float side = Cross(edge, point - corners[i]);
+    if (std::isnan(side)) return false;
     anyPositive = anyPositive || side > 0;
     anyNegative = anyNegative || side < 0;
   }

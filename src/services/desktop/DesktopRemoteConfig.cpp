@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/JavaBridge.h"
@@ -53,6 +54,10 @@ void DesktopRemoteConfig::Download() {
 }
 
 bool DesktopRemoteConfig::Take(const std::string& source, const std::string& payload) {
+  if (!engine::JsonDepth::Within(payload)) {
+    engine::Log::Error("[Nimbra] The remote config of " + source + " is nested too deep");
+    return false;
+  }
   const auto object = nlohmann::ordered_json::parse(payload, nullptr, false);
   if (!object.is_object()) {
     engine::Log::Error("[Nimbra] The remote config of " + source + " is not a JSON object");

@@ -17,12 +17,13 @@ class DesktopRemoteConfig {
   // Answers "OnRemoteConfigFetched" with the payload, or "OnRemoteConfigFetchFailed".
   void Fetch();
   std::string Get(const std::string& key, const std::string& defaultValue) const;
+  // Takes the values of payload; false (logged) when it is not a JSON object or nests deeper
+  // than the other readers of outside JSON allow.
+  bool Take(const std::string& source, const std::string& payload);
 
  private:
   void Read();
   void Download();
-  // Takes the values of payload; false (logged) when it is not a JSON object.
-  bool Take(const std::string& source, const std::string& payload);
   void Answer(std::optional<std::string> payload) const;
 
   const DesktopSdkSettings& settings_;

@@ -72,11 +72,13 @@ TEST_F(ComponentFieldsTest, SetsOneFieldAndLeavesTheOthers) {
   };
   const Case cases[] = {
       {"level", 9, SetResult::Done, 9},
-      {"level", 4.8, SetResult::Done, 4},
+      {"level", 4.8, SetResult::DidNotFit, 3},
+      {"level", 4.0, SetResult::Done, 4},
       {"level", "nine", SetResult::DidNotFit, 3},
       {"level", 3, SetResult::Done, 3},
       {"ratio", 0.1, SetResult::Done, 0.1f},
       {"ratio", 0.25, SetResult::Done, 0.25},
+      {"ratio", 1e300, SetResult::DidNotFit, 0.1f},
       {"label", "go", SetResult::Done, "go"},
       {"label", false, SetResult::DidNotFit, "ready"},
       {"size", ordered_json::parse(R"({"y":5})"), SetResult::Done,

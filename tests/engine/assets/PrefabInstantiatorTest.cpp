@@ -137,6 +137,26 @@ TEST_F(PrefabInstantiatorTest, NamesAndNestedPathsThatAreNotTextsAreLoggedWithTh
   EXPECT_EQ(odd->transform()->GetChild(0)->gameObject()->name(), "GameObject");
 }
 
+TEST_F(PrefabInstantiatorTest, ComponentsOrChildrenThatAreNotArraysAreLoggedWithTheFile) {
+  assets.Write("Game/Flat", R"({"name": "Flat", "components": {"type": "Linker"},
+    "children": [{"name": "Kid", "children": "none"}]})");
+  ExpectError("Prefab Game/Flat: \"components\" of Flat holds object, not an array; skipped");
+  ExpectError("Prefab Game/Flat: \"children\" of Kid holds string, not an array; skipped");
+  GameObject* flat = Instantiate("Game/Flat");
+  ASSERT_NE(flat, nullptr);
+  EXPECT_EQ(flat->GetComponent<Linker>(), nullptr);
+  EXPECT_EQ(flat->transform()->childCount(), 1u);
+}
+
+TEST_F(PrefabInstantiatorTest, ATreeMadeInCodeNamesItsFileInMisfitLines) {
+  ExpectError("Prefab Game/Gem: Linker.count on Gem holds string, not an integer; skipped");
+  const auto prefab = Prefab::FromJson(
+      nlohmann::ordered_json::parse(R"({"name": "Gem", "components": [{"type": "Linker",
+        "count": "x"}]})"),
+      "Game/Gem");
+  ASSERT_NE(engine::Instantiate(prefab), nullptr);
+}
+
 TEST_F(PrefabInstantiatorTest, AssetFieldsThatLoadNothingAreLoggedWithTheFileOrWarned) {
   struct Case {
     const char* note;

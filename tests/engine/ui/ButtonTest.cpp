@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "UiTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -52,6 +54,16 @@ TEST_F(ButtonTest, TintsItsGraphicByState) {
 
   button->interactable = true;
   EXPECT_EQ(DrawnColor().a, 255);
+}
+
+TEST_F(ButtonTest, APointThatIsNotFiniteHitsNothing) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  for (const glm::vec2 point : {glm::vec2(kInf, kInf), glm::vec2(-kInf, 150), glm::vec2(kNaN, 150),
+                                glm::vec2(kNaN, kNaN)}) {
+    Tap(point);
+  }
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ButtonTest, TintFadesOverTheFadeDuration) {

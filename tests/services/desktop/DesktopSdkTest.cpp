@@ -114,14 +114,17 @@ TEST_P(DesktopSdkBadRemoteTest, ABadRemotePayloadIsLoggedAndTheShippedValuesStay
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesktopSdkBadRemoteTest,
-    ::testing::Values(BadRemoteCase{"NotAnObject", "[1, 2]", "is not a JSON object"},
-                      BadRemoteCase{"NotJson", "{\"adplaces\": ", "is not a JSON object"},
-                      BadRemoteCase{"PlacesDoNotDecode",
-                                    R"({"adplaces": "{\"adplaces\": 1, broken"})",
-                                    "[Ad] Remote adplaces do not decode"},
-                      BadRemoteCase{"NotificationsDoNotDecode",
-                                    R"({"notifications": "{\"notifications\": 1, broken"})",
-                                    "[LocalPush] Remote notifications do not decode"}),
+    ::testing::Values(
+        BadRemoteCase{"NotAnObject", "[1, 2]", "is not a JSON object"},
+        BadRemoteCase{"NotJson", "{\"adplaces\": ", "is not a JSON object"},
+        BadRemoteCase{"NestedTooDeep",
+                      "{\"adplaces\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                      "is nested too deep"},
+        BadRemoteCase{"PlacesDoNotDecode", R"({"adplaces": "{\"adplaces\": 1, broken"})",
+                      "[Ad] Remote adplaces do not decode"},
+        BadRemoteCase{"NotificationsDoNotDecode",
+                      R"({"notifications": "{\"notifications\": 1, broken"})",
+                      "[LocalPush] Remote notifications do not decode"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
