@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "MeetEveryLesson.h"
 #include "TempFolder.h"
 #include "app/Driver.h"
 #include "app/LevelRun.h"
@@ -24,8 +25,8 @@ namespace {
 using engine::GameObject;
 
 constexpr int kFramesPerCommand = 3600;
-// Unsteered, the hero runs into level 1's tall slot and is knocked back again and again until
-// the run's time limit, longer than the benchmark takes.
+// Unsteered (the slot's lesson met), the hero runs into level 1's tall slot and is knocked back
+// again and again until the run's time limit, longer than the benchmark takes.
 constexpr int kLevel = 1;
 
 // `frames 3600` on a running level through the driver, without rendering: the game's frames
@@ -46,6 +47,7 @@ void BM_DriverFrames(benchmark::State& state) {
   FrameStepper frames(app, nullptr);
   Driver driver(frames, log);
   driver.Answer(R"({"cmd":"frames","n":240})");  // start-up pipeline and level build
+  MeetEveryLesson();
   driver.Answer(R"({"cmd":"tap","x":360,"y":640})");
   const std::string command = R"({"cmd":"frames","n":)" + std::to_string(kFramesPerCommand) + "}";
   for (auto _ : state) benchmark::DoNotOptimize(driver.Answer(command));
