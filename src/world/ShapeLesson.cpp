@@ -24,6 +24,8 @@ namespace {
 constexpr float kHeroHalfDepth = 0.4f;
 // The speed factor a released hero regains per second.
 constexpr float kResumeRate = 2;
+// What is left of the slowing down when the hero stands.
+constexpr float kStopped = 0.01f;
 // A shape change smaller than this is no drag.
 constexpr float kDragged = 0.02f;
 
@@ -49,7 +51,7 @@ void ShapeLesson::Update() {
     Teach(*hero);
     return;
   }
-  holding = false;
+  holding = waiting_ = false;
   gap = -1;
   HideHint();
 }
@@ -110,12 +112,20 @@ bool ShapeLesson::Hold(Hero& hero, float distance, float shape) {
   }
   ShowHint(shape < gate_->minShape);
   const float slowing = std::clamp((distance - kStopGap) / kBrakeDistance, 0.0f, 1.0f);
-  hero.movement->SetBrake(std::sqrt(slowing));
+  const bool stopped = slowing < kStopped;
+  hero.movement->SetBrake(stopped ? 0 : std::sqrt(slowing));
+  if (stopped && !waiting_) Animate(hero, waiting_ = true);
   return true;
+}
+
+void ShapeLesson::Animate(Hero& hero, bool waiting) {
+  if (hero.animator)
+    hero.animator->PlayById(waiting ? Hero::kIdleAnimation : Hero::kRunAnimation, true);
 }
 
 void ShapeLesson::Release(Hero& hero) {
   if (std::exchange(holding, false)) HoldFood(false);
+  if (std::exchange(waiting_, false)) Animate(hero, false);
   HeroMovement& movement = *hero.movement;
   movement.SetBrake(
       engine::Mathf::MoveTowards(movement.Brake(), 1, kResumeRate * engine::Time::deltaTime()));

@@ -51,6 +51,8 @@ class ShapeLesson : public Brevon::Base {
   // Holds the hero as it nears the gate; false once it may pass.
   bool Hold(Hero& hero, float distance, float shape);
   void Release(Hero& hero);
+  // The hero hops on the spot while it waits, and runs again when it goes on.
+  static void Animate(Hero& hero, bool waiting);
   void ShowHint(bool dragUp);
   void MakeHintView();
   void HideHint();
@@ -61,6 +63,8 @@ class ShapeLesson : public Brevon::Base {
   // The player may pass this gate: the shape fitted, or a drag ended, since the last knock-back.
   bool released_ = false;
   float shapeAtHold_ = 0;
+  // The hero stands still before the gate.
+  bool waiting_ = false;
   bool foodHeld_ = false;
   // No obstacle ahead is of a kind not met: nothing more to teach on this road.
   bool taughtAll_ = false;

@@ -46,7 +46,7 @@ TEST_F(ShapeLessonTest, TheHeroStopsBeforeAnUnmetObstacleUntilItsShapeFits) {
   RunFor(5);
   EXPECT_TRUE(lesson->holding);
   EXPECT_EQ(lesson->hint, "up");
-  EXPECT_NEAR(lesson->gap, ShapeLesson::kStopGap, 0.05f);
+  EXPECT_NEAR(lesson->gap, ShapeLesson::kStopGap, 0.1f);
   const float stoppedAt = HeroZ();
   RunFor(3);
   EXPECT_NEAR(HeroZ(), stoppedAt, 0.01f) << "it waits";
