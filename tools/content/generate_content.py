@@ -390,11 +390,10 @@ class Piece:
                       comps=mesh("Cube", "HazardGlow")))
         self.add(node(self.unique("Pit"), layer=TRIGGER, pos=(0, -2.8, (z0 + z1) / 2 + 0.25),
                       comps=[box_collider(trigger=True, size=(3, 4.4, z1 - z0 + 0.5)), {"type": "DeadZone"}]))
-        shape = (0.3, 2 - (2 * half + 0.3))
         self.target(z0)
         self.ruler(z1 + 1.2)
         self.gate(z0, z1 - z0, (0.3, 2 - (2 * half + 2 * HOLE_RIM)), "CentreHole")
-        self.obstacles.append((z0, z1, shape, "centre hole 1.1 wide"))
+        self.obstacles.append((z0, z1, (0.3, 2 - (2 * half + 0.3)), "centre hole 1.1 wide"))
 
     # -- pickups and effects
     def gems(self, z0, z1, step=1.5, x=0.0, y=0.45):
