@@ -108,8 +108,8 @@ bool ShapeLesson::Hold(Hero& hero, float distance, float shape) {
   if (!holding) {
     holding = true;
     shapeAtHold_ = shape;
-    HoldFood(true);
   }
+  HoldFood(true);
   ShowHint(shape < gate_->minShape);
   const float slowing = std::clamp((distance - kStopGap) / kBrakeDistance, 0.0f, 1.0f);
   const bool stopped = slowing < kStopped;
@@ -157,10 +157,13 @@ void ShapeLesson::HideHint() {
 
 void ShapeLesson::HoldFood(bool hold) {
   Followed* food = PlayGround::followed().get();
-  if (hold) {
-    foodHeld_ = food && !food->Disabled();
-    if (foodHeld_) food->SetDisabled(true);
-  } else if (std::exchange(foodHeld_, false) && food) {
-    food->Go();
+  if (!hold) {
+    if (std::exchange(foodHeld_, false) && food) food->Go();
+    return;
   }
+  // Food between the hero and the obstacle runs on past it, out of reach, and waits there.
+  if (foodHeld_ || !food || food->Disabled()) return;
+  if (gate_->Along(food->transform()->position()) <= gate_->depth) return;
+  food->SetDisabled(true);
+  foodHeld_ = true;
 }

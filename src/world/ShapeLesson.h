@@ -56,6 +56,7 @@ class ShapeLesson : public Brevon::Base {
   void ShowHint(bool dragUp);
   void MakeHintView();
   void HideHint();
+  // The food waits with the hero, beyond the obstacle.
   void HoldFood(bool hold);
 
   engine::Ref<ShapeGate> gate_;

@@ -4,6 +4,7 @@
 
 #include "TrackFixture.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "world/Followed.h"
 #include "world/ShapeGate.h"
 #include "world/ShapeLesson.h"
 
@@ -83,6 +84,25 @@ TEST_F(ShapeLessonTest, AnyFinishedDragLetsTheHeroOnAndAKnockBackStopsItAgain) {
   RunFor(5);
   EXPECT_TRUE(lesson->holding) << "knocked back, it stops again before the wall";
   EXPECT_EQ(lesson->hint, "up");
+}
+
+TEST_F(ShapeLessonTest, FoodOnTheWayRunsPastTheObstacleAndWaitsBeyondItWithTheHero) {
+  auto* food = engine::GameObject::Create("Food")->AddComponent<Followed>();
+  PlayGround::followed() = food;
+  Oro::PlayInfo::level().foodSpeed = {6, 6};
+  Step();
+  food->transform()->SetPosition({0, 0, 10});
+  food->Go();
+  RunFor(5);
+  ASSERT_TRUE(lesson->holding);
+  const float waitsAt = food->transform()->position().z;
+  EXPECT_GT(waitsAt, kGateZ + slot->depth) << "out of the held hero's reach";
+  RunFor(2);
+  EXPECT_EQ(food->transform()->position().z, waitsAt);
+
+  Shape(0.5f);
+  Step(2);
+  EXPECT_GT(food->transform()->position().z, waitsAt) << "it flees again as the hero goes on";
 }
 
 struct HandCase {
