@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 
+#include "MeetEveryLesson.h"
 #include "TempFolder.h"
 #include "app/DesktopServices.h"
 #include "app/Driver.h"
@@ -27,8 +28,8 @@ namespace {
 using engine::GameObject;
 
 constexpr int kFramesPerCommand = 3600;
-// Unsteered, the hero runs into level 1's tall slot and is knocked back again and again until
-// the run's time limit, longer than the benchmark takes.
+// Unsteered (the slot's lesson met), the hero runs into level 1's tall slot and is knocked back
+// again and again until the run's time limit, longer than the benchmark takes.
 constexpr int kLevel = 1;
 
 // Whether the hero of the level is on its way.
@@ -60,6 +61,7 @@ void BM_DriverFrames(benchmark::State& state) {
   FrameStepper frames(app, nullptr);
   Driver driver(frames, log);
   driver.Answer(R"({"cmd":"frames","n":240})");  // start-up pipeline and level build
+  MeetEveryLesson();
   driver.Answer(R"({"cmd":"tap","x":360,"y":640})");
   if (!HeroRunning()) {
     state.SkipWithError("the tap did not start the run");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "MeetEveryLesson.h"
 #include "TempFolder.h"
 #include "app/DesktopServices.h"
 #include "app/FitPolicy.h"
@@ -19,7 +20,8 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-// An early level without dead zones, so that an unsteered hero runs it to the end.
+// An early level: unsteered, the hero knocks its obstacles away until the centre hole ends the
+// run, and the level starts again (untimed).
 constexpr int kLevel = 3;
 // Frames the start-up pipeline may take at most.
 constexpr int kMaxLoadFrames = 60 * 120;
@@ -51,6 +53,7 @@ struct RunningLevel {
       app->Frame(kFrame);
     }
     app->Frame(kFrame);
+    MeetEveryLesson();
     StartAndWarmUp();
     return Infrastructure::Loader::loadCompleted() && !run->Over();
   }

@@ -3,6 +3,7 @@
 #include "config/InfrastructureConfig.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "flow/GameManager.h"
 #include "flow/PlayInfo.h"
 #include "framework/AudioManager.h"
@@ -15,8 +16,14 @@
 #include "world/Factory.h"
 #include "world/Followed.h"
 #include "world/PlayGround.h"
+#include "world/ShapeLesson.h"
 
 REGISTER_COMPONENT(State_Playing);
+
+namespace {
+// Drags that shape the hero before the first level's tutorial leaves.
+constexpr int kTutorialShapings = 2;
+}  // namespace
 
 void State_Playing::Awake() {
   if (tutorial) tutorial->SetActive(Oro::PlayInfo::level().number < 2);
@@ -29,6 +36,7 @@ void State_Playing::Start() {
   if (progressView) progressView->SetActive(hasFood);
   if (totalGemsView) totalGemsView->SetActive(!hasFood);
   Brevon::UiShowHide::ShowAll(*transform());
+  tutorialShown_ = tutorial && tutorial->activeSelf();
   Hero* hero = PlayGround::hero().get();
   if (hero) {
     hero->OnStateChanged.Add(*this, [this](Hero::StateMode state) { OnHeroState(state); });
@@ -47,9 +55,10 @@ void State_Playing::Update() {
   Hero* hero = PlayGround::hero().get();
   if (!hero) return;
   const Hero::StateMode state = hero->State();
-  if (controller && (state == Hero::StateMode::Moving || state == Hero::StateMode::Impulsed)) {
-    hero->AddSize(controller->Value());
-  }
+  const bool running = state == Hero::StateMode::Moving || state == Hero::StateMode::Impulsed;
+  const float sizeChange = controller && running ? controller->Value() : 0;
+  if (sizeChange != 0) hero->AddSize(sizeChange);
+  FollowTutorial(sizeChange);
   if (heroProgress) heroProgress->SetValueWithoutNotify(hero->Progress());
   if (!followedProgress) return;
   if (Followed* food = PlayGround::followed().get()) {
@@ -57,6 +66,21 @@ void State_Playing::Update() {
   } else if (followedProgress->gameObject()->activeSelf()) {
     followedProgress->gameObject()->SetActive(false);
   }
+}
+
+void State_Playing::FollowTutorial(float sizeChange) {
+  if (!tutorial || !tutorial->activeSelf()) return;
+  if (sizeChange != 0) {
+    shaping_ = true;
+  } else if (shaping_ && !engine::Input::pointerHeld()) {
+    shaping_ = false;
+    ++shapings_;
+  }
+  const ShapeLesson* lesson = PlayGround::lesson().get();
+  const bool show = shapings_ < kTutorialShapings && !(lesson && !lesson->hint.empty());
+  if (show == tutorialShown_) return;
+  tutorialShown_ = show;
+  if (auto* showHide = tutorial->GetComponent<Brevon::UiShowHide>()) showHide->SetVisible(show);
 }
 
 void State_Playing::Back() {

@@ -26,7 +26,7 @@ class State_Playing : public Brevon::GameState {
   engine::Ref<engine::Slider> followedProgress;
   engine::Ref<engine::Image> followedImage;
   engine::Ref<engine::Button> pauseButton;
-  // Shown on the first level only: how to shape the hero.
+  // Shown on the first level only: how to shape the hero, until it has been shaped twice.
   engine::Ref<engine::GameObject> tutorial;
 
   template <class F>
@@ -49,6 +49,9 @@ class State_Playing : public Brevon::GameState {
   void Back() override;
 
  private:
+  // Counts the drags that shaped the hero; the tutorial leaves after the second one and gives
+  // way to the lesson's hand while that shows.
+  void FollowTutorial(float sizeChange);
   void OnHeroState(Hero::StateMode state);
   void OfferRevive();
   void Revive(bool keepmove);
@@ -58,4 +61,7 @@ class State_Playing : public Brevon::GameState {
 
   engine::Ref<Popup_Prelose> offer_;
   bool finished_ = false;
+  int shapings_ = 0;
+  bool shaping_ = false;
+  bool tutorialShown_ = false;
 };

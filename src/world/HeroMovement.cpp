@@ -59,7 +59,8 @@ void HeroMovement::FixedUpdate() {
   const glm::vec3 direction = Direction();
   CentreOnRoad(direction);
   rigid_->AddForce(glm::vec3(0, -kExtraGravity * rigid_->mass(), 0));
-  SetHorizontalVelocity(Horizontal(direction) * Oro::Config::Gameplay().moveSpeed * speedFactor_);
+  SetHorizontalVelocity(Horizontal(direction) * Oro::Config::Gameplay().moveSpeed * speedFactor_ *
+                        brake_);
 }
 
 void HeroMovement::CentreOnRoad(const glm::vec3& direction) {

@@ -13,6 +13,9 @@ class HeroMovement : public RoadSeeker {
   // Multiplies the forward speed.
   float SpeedFactor() const { return speedFactor_; }
   void SetSpeedFactor(float value) { speedFactor_ = value; }
+  // Slows the run on top of the speed factor: 1 runs freely, 0 stands still.
+  float Brake() const { return brake_; }
+  void SetBrake(float value) { brake_ = value; }
   // The base direction without its vertical component.
   glm::vec3 Direction() const override;
   // Throws the body straight back from its waypoint at twice the running speed.
@@ -32,4 +35,5 @@ class HeroMovement : public RoadSeeker {
 
   engine::Ref<engine::Rigidbody> rigid_;
   float speedFactor_ = 1;
+  float brake_ = 1;
 };

@@ -10,6 +10,7 @@
 #include "world/Factory.h"
 #include "world/Followed.h"
 #include "world/HeroIllusion.h"
+#include "world/ShapeLesson.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void PlayGround::Load() {
   LayRoads();
   ResetHero();
   LoadFollowed();
+  LoadLesson();
 }
 
 void PlayGround::ResetHero() {
@@ -61,6 +63,12 @@ void PlayGround::LoadFollowed() {
   if (Oro::PlayInfo::foodId() <= 0) return;
   followed() = Oro::Factory::Followeds::Create(*transform());
   if (followed()) followed()->Setup(Oro::PlayInfo::foodId());
+}
+
+void PlayGround::LoadLesson() {
+  lesson() = nullptr;
+  if (Oro::PlayInfo::level().number > ShapeLesson::kLastLevel) return;
+  lesson() = engine::GameObject::Create("ShapeLesson", transform())->AddComponent<ShapeLesson>();
 }
 
 void PlayGround::LoadIllusion() {

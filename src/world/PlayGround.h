@@ -7,6 +7,7 @@
 
 class Followed;
 class HeroIllusion;
+class ShapeLesson;
 
 // The scene object under which a level is built; keeps the handles of the level's actors.
 class PlayGround : public engine::Component {
@@ -15,6 +16,8 @@ class PlayGround : public engine::Component {
   static engine::Ref<HeroIllusion>& heroIllusion() { return state().heroIllusion; }
   // The food; none on bonus levels.
   static engine::Ref<Followed>& followed() { return state().followed; }
+  // The lesson of the first levels; none later.
+  static engine::Ref<ShapeLesson>& lesson() { return state().lesson; }
 
   template <class F>
   void Fields(F& /*f*/) {}
@@ -28,6 +31,8 @@ class PlayGround : public engine::Component {
   void ResetHero();
   // Replaces the food; none when PlayInfo::foodId() <= 0.
   void LoadFollowed();
+  // On the first levels, the lesson that stops the hero before obstacles it has not met.
+  void LoadLesson();
   // Creates the hero illusion in the hero's average colour.
   void LoadIllusion();
 
@@ -41,6 +46,7 @@ class PlayGround : public engine::Component {
     engine::Ref<Hero> hero;
     engine::Ref<HeroIllusion> heroIllusion;
     engine::Ref<Followed> followed;
+    engine::Ref<ShapeLesson> lesson;
   };
   static State& state();
 };

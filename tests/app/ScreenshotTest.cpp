@@ -391,4 +391,22 @@ TEST_F(ScreenshotTest, ShowsEachPopup) {
   }
 }
 
+// Level 1 from a new data folder: the hero has stopped before the tall slot, and beside it the
+// hand slides up its track over the "DRAG UP" caption; the first level's how-to has stepped aside.
+TEST_F(ScreenshotTest, ShowsTheHandBeforeTheFirstWall) {
+  const auto shots = DriveWindow(
+      {R"({"cmd":"tap","path":"Canvas/State_Main/TapToPlay"})",
+       R"({"cmd":"wait","until":{"path":"PlayGround/ShapeLesson","component":"ShapeLesson",)"
+       R"("field":"hint","equals":"up"},"frames":900})",
+       R"({"cmd":"seconds","s":1.5})", "SHOT:hand"});
+  const auto found = shots.find("hand");
+  ASSERT_TRUE(found != shots.end() && found->second);
+  const engine::Texture& shot = *found->second;
+  ExpectDominant(shot, {"the slot's wall", {150, 500}, 0});
+  ExpectDominant(shot, {"the hero", {290, 800}, 0});
+  ExpectColor(shot, "the yellow arrow up", {470, 900}, {255, 214, 64});
+  ExpectColor(shot, "the caption", {100, 1150}, {88, 82, 120});
+  ExpectColor(shot, "the road where the how-to's down arrow stood", {250, 1000}, {250, 250, 250});
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "world/HerosConfig.h"
 #include "world/LevelConfig.h"
 #include "world/Road.h"
+#include "world/ShapeGate.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ TEST_F(ContentTest, EveryTemplatePieceAndFoodBuildsWithoutErrors) {
   std::vector<std::string> paths = kTemplates;
   for (const std::string& piece : RoadPieces()) paths.push_back(piece);
   for (const std::string& food : Catalogued("Game/Followeds/")) paths.push_back(food);
+  paths.push_back("Widgets/ShapeHint");
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     EXPECT_NE(Build(path), nullptr);
@@ -169,6 +171,37 @@ TEST_F(ContentTest, OnlyTheHeroReachesTriggersAndIllusionTargetsFaceTheHero) {
         EXPECT_TRUE(layer == 0 || layer == kObstacleLayer) << object.name() << " " << layer;
       }
     });
+    piece->gameObject()->SetActive(false);
+    engine::Destroy(piece->gameObject());
+    Step();
+  }
+}
+
+// The lessons see every obstacle: one gate stands at each illusion target, naming its kind
+// and the shapes that pass, which the default shape passes only at the door.
+TEST_F(ContentTest, EveryObstacleHasAShapeGateAtItsNearFace) {
+  for (const std::string& path : Catalogued("Game/Roads/Theme_1")) {
+    SCOPED_TRACE(path);
+    engine::Transform* piece = Build(path);
+    ASSERT_NE(piece, nullptr);
+    std::vector<float> targets;
+    std::vector<const ShapeGate*> gates;
+    ForEachObject(*piece, [&](engine::GameObject& object) {
+      if (object.layer() == kIllusionTargetLayer)
+        targets.push_back(object.transform()->position().z);
+      if (const auto* gate = object.GetComponent<ShapeGate>()) gates.push_back(gate);
+    });
+    ASSERT_EQ(gates.size(), targets.size());
+    for (size_t i = 0; i < gates.size(); ++i) {
+      const ShapeGate& gate = *gates[i];
+      SCOPED_TRACE(gate.kind);
+      EXPECT_NEAR(gate.transform()->position().z, targets[i], 1e-4f);
+      EXPECT_GT(gate.depth, 0);
+      EXPECT_GE(gate.minShape, 0.3f);
+      EXPECT_LE(gate.maxShape, 1.7f);
+      EXPECT_LT(gate.minShape, gate.maxShape);
+      EXPECT_EQ(gate.Fits(1), gate.kind == "Door");
+    }
     piece->gameObject()->SetActive(false);
     engine::Destroy(piece->gameObject());
     Step();

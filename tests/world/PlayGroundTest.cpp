@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WorldFixture.h"
@@ -8,6 +9,7 @@
 #include "world/Followed.h"
 #include "world/HeroIllusion.h"
 #include "world/PlayGround.h"
+#include "world/ShapeLesson.h"
 
 namespace {
 
@@ -151,8 +153,17 @@ TEST_F(PlayGroundTest, TheNextLoadReplacesTheWholeLevel) {
   Step();
   EXPECT_FALSE(PlayGround::heroIllusion());
   EXPECT_EQ(engine::App::Get().FindObjectOfType<Followed>(true), nullptr);
-  EXPECT_EQ(playground->transform()->childCount(), 4u) << "three pieces and the hero";
+  EXPECT_EQ(playground->transform()->childCount(), 5u)
+      << "three pieces, the hero and the first levels' lesson";
   EXPECT_TRUE(camera->isActiveAndEnabled());
+}
+
+TEST_F(PlayGroundTest, OnlyTheFirstLevelsHaveALesson) {
+  for (const auto& [level, taught] : {std::pair{1, true}, {3, true}, {4, false}, {12, false}}) {
+    PlayInfo::level().number = level;
+    playground->Load();
+    EXPECT_EQ(static_cast<bool>(PlayGround::lesson()), taught) << "level " << level;
+  }
 }
 
 TEST_F(PlayGroundTest, TheIllusionTakesTheHerosAverageColour) {

@@ -8,6 +8,10 @@ import json, math, os, sys
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 TRIGGER = 14
+# Room the hero's box needs on each side to get past an obstacle.
+PASS_CLEARANCE = 0.02
+# How much of the hero's width must rest on each side of a hole to bridge it.
+HOLE_RIM = 0.09
 ROAD_HALF = 2.0
 
 
@@ -321,9 +325,17 @@ class Piece:
                       scale=(x1 - x0, y1 - y0, depth),
                       comps=mesh("Cube", material) + [box_collider(), {"type": "Obstacle"}]))
 
-    def obstacle_done(self, z, depth, shape, label):
+    def gate(self, z, depth, shape, kind):
+        self.add(node(self.unique("Gate"), pos=(0, 0, z), comps=[
+            {"type": "ShapeGate", "kind": kind, "minShape": round(shape[0], 4), "maxShape": round(shape[1], 4),
+             "depth": round(depth, 4)}]))
+
+    # `shape` keeps 0.15 of clearance; the lessons let the hero on within `passes`, the shapes
+    # that get through with PASS_CLEARANCE.
+    def obstacle_done(self, z, depth, shape, label, kind, passes):
         self.target(z - depth / 2)
         self.ruler(z + depth / 2 + 1.2)
+        self.gate(z - depth / 2, depth, passes, kind)
         self.obstacles.append((z - depth / 2, z + depth / 2, shape, label))
 
     # -- obstacles: shape ranges are the hero scale s (width 2 - s, height s)
@@ -331,28 +343,32 @@ class Piece:
         depth, gap, height = 0.6, 0.9, 2.6
         self.block("Slot", -2.6, -gap / 2, 0, height, z, depth, material)
         self.block("Slot", gap / 2, 2.6, 0, height, z, depth, material)
-        self.obstacle_done(z, depth, (2 - (gap - 0.3), 1.7), "tall slot, gap 0.9 wide")
+        self.obstacle_done(z, depth, (2 - (gap - 0.3), 1.7), "tall slot, gap 0.9 wide", "TallSlot",
+                           (2 - (gap - 2 * PASS_CLEARANCE), 1.7))
 
     def low_bar(self, z, material="ObstacleTeal"):
         depth, clearance = 0.5, 0.8
         self.block("Bar", -2.6, 2.6, clearance, clearance + 0.6, z, depth, material)
         for side in (-1, 1):
             self.block("Post", side * 2.2, side * 2.6, 0, clearance, z, depth, material)
-        self.obstacle_done(z, depth, (0.3, clearance - 0.15), "low bar, 0.8 clearance")
+        self.obstacle_done(z, depth, (0.3, clearance - 0.15), "low bar, 0.8 clearance", "LowBar",
+                           (0.3, clearance - PASS_CLEARANCE))
 
     def wide_window(self, z, material="ObstacleOrange"):
         depth, half, height = 0.6, 1.1, 0.8
         self.block("Window", -2.6, -half, 0, 2.4, z, depth, material)
         self.block("Window", half, 2.6, 0, 2.4, z, depth, material)
         self.block("Window", -half, half, height, 2.4, z, depth, material)
-        self.obstacle_done(z, depth, (0.3, height - 0.15), "wide window 2.2 x 0.8")
+        self.obstacle_done(z, depth, (0.3, height - 0.15), "wide window 2.2 x 0.8", "WideWindow",
+                           (0.3, height - PASS_CLEARANCE))
 
     def door(self, z, material="ObstaclePurple"):
         depth, half, height = 0.6, 0.8, 1.5
         self.block("Door", -2.6, -half, 0, 2.4, z, depth, material)
         self.block("Door", half, 2.6, 0, 2.4, z, depth, material)
         self.block("Door", -half, half, height, 2.4, z, depth, material)
-        self.obstacle_done(z, depth, (2 - (2 * half - 0.3), height - 0.15), "door 1.6 x 1.5")
+        self.obstacle_done(z, depth, (2 - (2 * half - 0.3), height - 0.15), "door 1.6 x 1.5", "Door",
+                           (2 - (2 * half - 2 * PASS_CLEARANCE), height - PASS_CLEARANCE))
 
     def lethal_bar(self, z):
         depth, clearance = 0.5, 0.85
@@ -362,7 +378,8 @@ class Piece:
         for side in (-1, 1):
             self.add(node(self.unique("LethalPost"), pos=(side * 2.4, clearance / 2, z),
                           scale=(0.4, clearance, depth), comps=mesh("Cube", "FinishBlack")))
-        self.obstacle_done(z, depth, (0.3, clearance - 0.15), "lethal bar, 0.85 clearance")
+        self.obstacle_done(z, depth, (0.3, clearance - 0.15), "lethal bar, 0.85 clearance", "LethalBar",
+                           (0.3, clearance - PASS_CLEARANCE))
 
     def center_hole(self, z0, z1):
         half = 0.55
@@ -375,6 +392,7 @@ class Piece:
                       comps=[box_collider(trigger=True, size=(3, 4.4, z1 - z0 + 0.5)), {"type": "DeadZone"}]))
         self.target(z0)
         self.ruler(z1 + 1.2)
+        self.gate(z0, z1 - z0, (0.3, 2 - (2 * half + 2 * HOLE_RIM)), "CentreHole")
         self.obstacles.append((z0, z1, (0.3, 2 - (2 * half + 0.3)), "centre hole 1.1 wide"))
 
     # -- pickups and effects
@@ -558,8 +576,8 @@ def bonus_seg(name, build):
 LEVELS = [
     [0, 1],
     [0, 1, 2],
-    [0, 1, 2, 3],
-    [1, 8, 3, 2, 0],
+    [0, 1, 2, 3, 6],
+    [1, 8, 3, 7, 2, 0],
     [2, 6, 1, 3, 10],
     [0, 7, 1, 8, 2, 3],
     [4, 6, 5, 2, 10, 1],
@@ -619,8 +637,8 @@ def main():
     names = [n for n, _, _ in THEME1]
     for i, segments in enumerate(LEVELS):
         assert all(0 <= s < len(THEME1) for s in segments)
-        if i < 4:
-            assert not any(names[s] in dead_zone_segments() for s in segments), i
+        # Levels 0 and 1 are gentle; from level 2 on a dead zone keeps an unsteered run from winning.
+        assert any(names[s] in dead_zone_segments() for s in segments) == (i >= 2), i
         write("Game/Levels/Level_%d.json" % i, {"segments": segments})
     face = 0
     for file, title, unlock, colors in HERO_SETS:
