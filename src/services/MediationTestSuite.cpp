@@ -13,7 +13,7 @@ namespace Infrastructure {
 
 namespace {
 
-void Failed() {
+void MediationSuiteFailed() {
   engine::Log::Exception(std::current_exception());
 }
 
@@ -35,13 +35,13 @@ void MediationTestSuite::ShowInternal(const std::optional<std::string>& appId, b
         java->CallStaticVoid(suite, method, arguments);
         java->CallStaticVoid(suite, "setUserAgentSuffix", {std::string(kEngineTag)});
       } catch (...) {
-        Failed();
+        MediationSuiteFailed();
       }
       java->DeleteLocalRef(activity);
     });
   } catch (...) {
     if (activity) java->DeleteLocalRef(activity);
-    Failed();
+    MediationSuiteFailed();
   }
 }
 

@@ -11,18 +11,18 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kClass = "java.lang.Class";
-constexpr const char* kString = "java.lang.String";
-constexpr const char* kIntent = "android.content.Intent";
-constexpr const char* kUri = "android.net.Uri";
-constexpr const char* kVibrator = "android.os.Vibrator";
-constexpr const char* kChannel = "android.app.NotificationChannel";
-constexpr const char* kManager = "android.app.NotificationManager";
-constexpr const char* kSchedule = "com.brevon.oro.LocalNotifications";
-constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr const char* kDesktopJavaClass = "java.lang.Class";
+constexpr const char* kDesktopJavaString = "java.lang.String";
+constexpr const char* kDesktopIntent = "android.content.Intent";
+constexpr const char* kDesktopUri = "android.net.Uri";
+constexpr const char* kDesktopVibrator = "android.os.Vibrator";
+constexpr const char* kDesktopChannel = "android.app.NotificationChannel";
+constexpr const char* kDesktopNotificationManager = "android.app.NotificationManager";
+constexpr const char* kDesktopSchedule = "com.brevon.oro.LocalNotifications";
+constexpr std::int64_t kDesktopMillisecondsPerSecond = 1000;
 
 // Intent's constants, as Android defines them.
-const std::map<std::string, std::string, std::less<>>& IntentConstants() {
+const std::map<std::string, std::string, std::less<>>& DesktopIntentConstants() {
   static const std::map<std::string, std::string, std::less<>> constants = {
       {"ACTION_VIEW", "android.intent.action.VIEW"},
       {"ACTION_SEND", "android.intent.action.SEND"},
@@ -31,7 +31,7 @@ const std::map<std::string, std::string, std::less<>>& IntentConstants() {
   return constants;
 }
 
-JavaException NoSuchMethod(const std::string& className, const std::string& method) {
+JavaException DesktopNoSuchMethod(const std::string& className, const std::string& method) {
   return JavaException("java.lang.NoSuchMethodError: " + className + "." + method);
 }
 
@@ -39,8 +39,8 @@ JavaException NoSuchMethod(const std::string& className, const std::string& meth
 
 bool DesktopAndroid::Answers(const std::string& className) {
   static const std::set<std::string, std::less<>> classes = {
-      JavaActivity::kPlayerClass,   kIntent,  kUri,     "android.os.Build$VERSION",
-      "android.os.VibrationEffect", kChannel, kSchedule};
+      JavaActivity::kPlayerClass,   kDesktopIntent,  kDesktopUri,     "android.os.Build$VERSION",
+      "android.os.VibrationEffect", kDesktopChannel, kDesktopSchedule};
   return classes.contains(className);
 }
 
@@ -61,7 +61,7 @@ std::string DesktopAndroid::Text(const JavaArguments& arguments, size_t index) c
   if (const auto* object = std::get_if<JavaObject>(&arguments[index])) {
     if (!*object) return {};
     const Object& held = Held(*object);
-    if (held.className == kString || held.className == kUri) return held.text;
+    if (held.className == kDesktopJavaString || held.className == kDesktopUri) return held.text;
   }
   throw JavaException("java.lang.ClassCastException: argument " + std::to_string(index));
 }
@@ -69,15 +69,15 @@ std::string DesktopAndroid::Text(const JavaArguments& arguments, size_t index) c
 JavaObject DesktopAndroid::FindClass(const std::string& className) {
   if (!Answers(className)) throw JavaException("java.lang.ClassNotFoundException: " + className);
   for (const auto& [id, object] : objects_) {
-    if (object.className == kClass && object.text == className) return {id};
+    if (object.className == kDesktopJavaClass && object.text == className) return {id};
   }
-  return Make({kClass, className, {}});
+  return Make({kDesktopJavaClass, className, {}});
 }
 
 void DesktopAndroid::CallStaticVoid(JavaObject javaClass, const std::string& method,
                                     const JavaArguments& arguments) {
   const std::string& className = Held(javaClass).text;
-  if (className != kSchedule) throw NoSuchMethod(className, method);
+  if (className != kDesktopSchedule) throw DesktopNoSuchMethod(className, method);
   Schedule(method, arguments);
 }
 
@@ -87,13 +87,13 @@ void DesktopAndroid::Schedule(const std::string& method, const JavaArguments& ar
   if (method == "cancelAll" && arguments.size() == 1)
     return notifications_.CancelAllNotifications();
   const auto* fireTime = arguments.size() == 7 ? std::get_if<std::int64_t>(&arguments[6]) : nullptr;
-  if (method != "schedule" || !fireTime) throw NoSuchMethod(kSchedule, method);
+  if (method != "schedule" || !fireTime) throw DesktopNoSuchMethod(kDesktopSchedule, method);
   LocalNotification notification;
   notification.title = Text(arguments, 2);
   notification.text = Text(arguments, 3);
   notification.smallIcon = Text(arguments, 4);
   notification.largeIcon = Text(arguments, 5);
-  notification.fireTime = *fireTime / kMillisecondsPerSecond;
+  notification.fireTime = *fireTime / kDesktopMillisecondsPerSecond;
   notifications_.SendNotification(notification, Text(arguments, 1));
 }
 
@@ -114,17 +114,18 @@ JavaObject DesktopAndroid::CallStaticObject(JavaObject javaClass, const std::str
   if (className == JavaActivity::kPlayerClass && method == "getContext") {
     return Make({JavaActivity::kPlayerClass, "activity", {}});
   }
-  if (className == kUri && method == "parse") return Make({kUri, Text(arguments, 0), {}});
-  throw NoSuchMethod(className, method);
+  if (className == kDesktopUri && method == "parse")
+    return Make({kDesktopUri, Text(arguments, 0), {}});
+  throw DesktopNoSuchMethod(className, method);
 }
 
 JavaObject DesktopAndroid::GetStaticObjectField(JavaObject javaClass, const std::string& field) {
   const std::string& className = Held(javaClass).text;
-  const auto found = IntentConstants().find(field);
-  if (className != kIntent || found == IntentConstants().end()) {
+  const auto found = DesktopIntentConstants().find(field);
+  if (className != kDesktopIntent || found == DesktopIntentConstants().end()) {
     throw JavaException("java.lang.NoSuchFieldError: " + className + "." + field);
   }
-  return Make({kString, found->second, {}});
+  return Make({kDesktopJavaString, found->second, {}});
 }
 
 std::int32_t DesktopAndroid::GetStaticIntField(JavaObject javaClass, const std::string& field) {
@@ -140,23 +141,25 @@ void DesktopAndroid::CallVoid(JavaObject object, const std::string& method,
   const Object& held = Held(object);
   if (held.className == JavaActivity::kPlayerClass && method == "startActivity") {
     const auto* intent = std::get_if<JavaObject>(&arguments.at(0));
-    if (!intent || Held(*intent).className != kIntent) throw NoSuchMethod(held.className, method);
+    if (!intent || Held(*intent).className != kDesktopIntent)
+      throw DesktopNoSuchMethod(held.className, method);
     return StartActivity(Held(*intent));
   }
-  if (held.className == kVibrator && method == "vibrate" && !arguments.empty()) {
+  if (held.className == kDesktopVibrator && method == "vibrate" && !arguments.empty()) {
     if (const auto* milliseconds = std::get_if<std::int64_t>(&arguments[0])) {
       Log::Info("[Vibration] " + std::to_string(*milliseconds) + " ms");
       return;
     }
   }
-  if (held.className == kVibrator && method == "cancel") return;
-  if (held.className == kManager && method == "createNotificationChannel") {
+  if (held.className == kDesktopVibrator && method == "cancel") return;
+  if (held.className == kDesktopNotificationManager && method == "createNotificationChannel") {
     const auto* channel = std::get_if<JavaObject>(&arguments.at(0));
-    if (!channel || Held(*channel).className != kChannel) throw NoSuchMethod(kManager, method);
+    if (!channel || Held(*channel).className != kDesktopChannel)
+      throw DesktopNoSuchMethod(kDesktopNotificationManager, method);
     return CreateChannel(Held(*channel));
   }
-  if (held.className == kChannel) return SetChannel(object, method, arguments);
-  throw NoSuchMethod(held.className, method);
+  if (held.className == kDesktopChannel) return SetChannel(object, method, arguments);
+  throw DesktopNoSuchMethod(held.className, method);
 }
 
 void DesktopAndroid::SetChannel(JavaObject channel, const std::string& method,
@@ -167,7 +170,7 @@ void DesktopAndroid::SetChannel(JavaObject channel, const std::string& method,
   } else if (arguments.size() == 1 && std::holds_alternative<bool>(arguments[0])) {
     parts[method] = std::get<bool>(arguments[0]) ? "true" : "false";
   } else {
-    throw NoSuchMethod(kChannel, method);
+    throw DesktopNoSuchMethod(kDesktopChannel, method);
   }
 }
 
@@ -178,11 +181,11 @@ void DesktopAndroid::StartActivity(const Object& intent) {
   };
   const std::string action = part("action");
   bool started = false;
-  if (action == IntentConstants().at("ACTION_VIEW")) {
+  if (action == DesktopIntentConstants().at("ACTION_VIEW")) {
     started = intents_.View(part("package"), part("data"));
-  } else if (action == IntentConstants().at("ACTION_SEND")) {
-    started = intents_.Send(part(IntentConstants().at("EXTRA_TITLE")),
-                            part(IntentConstants().at("EXTRA_TEXT")));
+  } else if (action == DesktopIntentConstants().at("ACTION_SEND")) {
+    started = intents_.Send(part(DesktopIntentConstants().at("EXTRA_TITLE")),
+                            part(DesktopIntentConstants().at("EXTRA_TEXT")));
   }
   if (!started) {
     throw JavaException("android.content.ActivityNotFoundException: No Activity found to handle " +
@@ -194,7 +197,7 @@ std::string DesktopAndroid::CallString(JavaObject object, const std::string& met
                                        const JavaArguments&) {
   const Object& held = Held(object);
   if (method == "toString") return held.text;
-  throw NoSuchMethod(held.className, method);
+  throw DesktopNoSuchMethod(held.className, method);
 }
 
 JavaObject DesktopAndroid::CallObject(JavaObject object, const std::string& method,
@@ -202,7 +205,7 @@ JavaObject DesktopAndroid::CallObject(JavaObject object, const std::string& meth
   const auto found = objects_.find(object.id);
   if (found == objects_.end()) throw JavaException("java.lang.NullPointerException");
   Object& held = found->second;
-  if (held.className == kIntent) {
+  if (held.className == kDesktopIntent) {
     if (method == "setAction")
       held.parts["action"] = Text(arguments, 0);
     else if (method == "setData")
@@ -214,33 +217,33 @@ JavaObject DesktopAndroid::CallObject(JavaObject object, const std::string& meth
     else if (method == "putExtra")
       held.parts[Text(arguments, 0)] = Text(arguments, 1);
     else
-      throw NoSuchMethod(kIntent, method);
+      throw DesktopNoSuchMethod(kDesktopIntent, method);
     return object;
   }
   if (held.className == JavaActivity::kPlayerClass && method == "getSystemService") {
     const std::string service = Text(arguments, 0);
-    if (service == "vibrator") return Make({kVibrator, service, {}});
-    if (service == "notification") return Make({kManager, service, {}});
+    if (service == "vibrator") return Make({kDesktopVibrator, service, {}});
+    if (service == "notification") return Make({kDesktopNotificationManager, service, {}});
     return {};
   }
-  throw NoSuchMethod(held.className, method);
+  throw DesktopNoSuchMethod(held.className, method);
 }
 
 bool DesktopAndroid::CallBool(JavaObject object, const std::string& method, const JavaArguments&) {
   const Object& held = Held(object);
-  if (held.className == kVibrator && method == "hasVibrator") return true;
-  if (held.className == kVibrator && method == "hasAmplitudeControl") return false;
-  throw NoSuchMethod(held.className, method);
+  if (held.className == kDesktopVibrator && method == "hasVibrator") return true;
+  if (held.className == kDesktopVibrator && method == "hasAmplitudeControl") return false;
+  throw DesktopNoSuchMethod(held.className, method);
 }
 
 JavaObject DesktopAndroid::NewObject(const std::string& className, const JavaArguments& arguments) {
-  if (className == kIntent) return Make({kIntent, "intent", {}});
+  if (className == kDesktopIntent) return Make({kDesktopIntent, "intent", {}});
   const auto* importance =
       arguments.size() == 3 ? std::get_if<std::int32_t>(&arguments[2]) : nullptr;
-  if (className != kChannel || !importance) {
+  if (className != kDesktopChannel || !importance) {
     throw JavaException("java.lang.InstantiationException: " + className);
   }
-  return Make({kChannel,
+  return Make({kDesktopChannel,
                "channel",
                {{"id", Text(arguments, 0)},
                 {"name", Text(arguments, 1)},
@@ -248,22 +251,23 @@ JavaObject DesktopAndroid::NewObject(const std::string& className, const JavaArg
 }
 
 JavaObject DesktopAndroid::NewString(const std::string& text) {
-  return Make({kString, text, {}});
+  return Make({kDesktopJavaString, text, {}});
 }
 
 JavaMethod DesktopAndroid::GetMethodID(JavaObject object, const std::string& name,
                                        const std::string& signature) {
-  throw NoSuchMethod(Held(object).className, name + signature);
+  throw DesktopNoSuchMethod(Held(object).className, name + signature);
 }
 
 JavaObject DesktopAndroid::CallObjectMethod(JavaObject object, JavaMethod, const JavaArguments&) {
-  throw NoSuchMethod(Held(object).className, "a looked-up method");
+  throw DesktopNoSuchMethod(Held(object).className, "a looked-up method");
 }
 
 void DesktopAndroid::DeleteLocalRef(JavaObject object) {
   const auto found = objects_.find(object.id);
   // Classes stay for the app's life; an intent's setters hand back the intent itself.
-  if (found != objects_.end() && found->second.className != kClass) objects_.erase(found);
+  if (found != objects_.end() && found->second.className != kDesktopJavaClass)
+    objects_.erase(found);
 }
 
 }  // namespace engine

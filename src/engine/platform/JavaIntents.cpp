@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-JavaObject Made(std::vector<JavaObject>& made, JavaObject object) {
+JavaObject KeepIntentPart(std::vector<JavaObject>& made, JavaObject object) {
   made.push_back(object);
   return object;
 }
@@ -18,10 +18,11 @@ JavaObject Made(std::vector<JavaObject>& made, JavaObject object) {
 bool JavaIntents::View(const std::string& packageName, const std::string& uri) {
   return Start(uri, [&](IJavaBridge& java, JavaObject intentClass, JavaObject intent,
                         std::vector<JavaObject>& made) {
-    const JavaObject view = Made(made, java.GetStaticObjectField(intentClass, "ACTION_VIEW"));
+    const JavaObject view =
+        KeepIntentPart(made, java.GetStaticObjectField(intentClass, "ACTION_VIEW"));
     made.push_back(java.CallObject(intent, "setAction", {view}));
-    const JavaObject parsed =
-        Made(made, java.CallStaticObject(java.FindClass("android.net.Uri"), "parse", {uri}));
+    const JavaObject parsed = KeepIntentPart(
+        made, java.CallStaticObject(java.FindClass("android.net.Uri"), "parse", {uri}));
     made.push_back(java.CallObject(intent, "setData", {parsed}));
     if (packageName.find('.') != std::string::npos) {
       made.push_back(java.CallObject(intent, "setPackage", {packageName}));
@@ -36,14 +37,16 @@ bool JavaIntents::OpenURL(const std::string& url) {
 bool JavaIntents::Send(const std::string& title, const std::string& text) {
   return Start("a text to share", [&](IJavaBridge& java, JavaObject intentClass, JavaObject intent,
                                       std::vector<JavaObject>& made) {
-    const JavaObject send = Made(made, java.GetStaticObjectField(intentClass, "ACTION_SEND"));
+    const JavaObject send =
+        KeepIntentPart(made, java.GetStaticObjectField(intentClass, "ACTION_SEND"));
     made.push_back(java.CallObject(intent, "setAction", {send}));
     if (!title.empty()) {
       const JavaObject extraTitle =
-          Made(made, java.GetStaticObjectField(intentClass, "EXTRA_TITLE"));
+          KeepIntentPart(made, java.GetStaticObjectField(intentClass, "EXTRA_TITLE"));
       made.push_back(java.CallObject(intent, "putExtra", {extraTitle, title}));
     }
-    const JavaObject extraText = Made(made, java.GetStaticObjectField(intentClass, "EXTRA_TEXT"));
+    const JavaObject extraText =
+        KeepIntentPart(made, java.GetStaticObjectField(intentClass, "EXTRA_TEXT"));
     made.push_back(java.CallObject(intent, "putExtra", {extraText, text}));
     made.push_back(java.CallObject(intent, "setType", {std::string("text/plain")}));
   });
@@ -55,8 +58,8 @@ bool JavaIntents::Start(const std::string& what, const Fill& fill) {
   bool started = false;
   try {
     const JavaObject intentClass = java.FindClass(kIntentClass);
-    const JavaObject intent = Made(made, java.NewObject(kIntentClass));
-    const JavaObject activity = Made(made, JavaActivity::Current(java));
+    const JavaObject intent = KeepIntentPart(made, java.NewObject(kIntentClass));
+    const JavaObject activity = KeepIntentPart(made, JavaActivity::Current(java));
     fill(java, intentClass, intent, made);
     java.CallVoid(activity, "startActivity", {intent});
     started = true;

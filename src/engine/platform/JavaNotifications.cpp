@@ -10,11 +10,11 @@ namespace engine {
 
 namespace {
 
-constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr std::int64_t kNotificationMillisecondsPerSecond = 1000;
 
 // Runs calls with the current activity; what they make goes into `made`, let go of afterwards.
 template <class Calls>
-void WithActivity(const char* what, Calls calls) {
+void WithNotificationActivity(const char* what, Calls calls) {
   IJavaBridge& java = JavaBridge::Get();
   std::vector<JavaObject> made;
   try {
@@ -31,45 +31,45 @@ void WithActivity(const char* what, Calls calls) {
 }  // namespace
 
 void JavaNotifications::RegisterChannel(const NotificationChannel& channel) {
-  WithActivity("register the channel",
-               [&](IJavaBridge& java, JavaObject activity, std::vector<JavaObject>& made) {
-                 if (java.GetStaticIntField(java.FindClass("android.os.Build$VERSION"), "SDK_INT") <
-                     kChannelsSdkLevel) {
-                   return;
-                 }
-                 const JavaObject created = java.NewObject(
-                     "android.app.NotificationChannel",
-                     {channel.id, channel.name, static_cast<std::int32_t>(channel.importance)});
-                 made.push_back(created);
-                 java.CallVoid(created, "setDescription", {channel.description});
-                 java.CallVoid(created, "setBypassDnd", {channel.canBypassDnd});
-                 java.CallVoid(created, "setShowBadge", {channel.canShowBadge});
-                 java.CallVoid(created, "enableLights", {channel.enableLights});
-                 java.CallVoid(created, "enableVibration", {channel.enableVibration});
-                 const JavaObject manager =
-                     java.CallObject(activity, "getSystemService", {std::string("notification")});
-                 made.push_back(manager);
-                 java.CallVoid(manager, "createNotificationChannel", {created});
-               });
+  WithNotificationActivity("register the channel", [&](IJavaBridge& java, JavaObject activity,
+                                                       std::vector<JavaObject>& made) {
+    if (java.GetStaticIntField(java.FindClass("android.os.Build$VERSION"), "SDK_INT") <
+        kChannelsSdkLevel) {
+      return;
+    }
+    const JavaObject created =
+        java.NewObject("android.app.NotificationChannel",
+                       {channel.id, channel.name, static_cast<std::int32_t>(channel.importance)});
+    made.push_back(created);
+    java.CallVoid(created, "setDescription", {channel.description});
+    java.CallVoid(created, "setBypassDnd", {channel.canBypassDnd});
+    java.CallVoid(created, "setShowBadge", {channel.canShowBadge});
+    java.CallVoid(created, "enableLights", {channel.enableLights});
+    java.CallVoid(created, "enableVibration", {channel.enableVibration});
+    const JavaObject manager =
+        java.CallObject(activity, "getSystemService", {std::string("notification")});
+    made.push_back(manager);
+    java.CallVoid(manager, "createNotificationChannel", {created});
+  });
 }
 
 void JavaNotifications::SendNotification(const LocalNotification& notification,
                                          const std::string& channelId) {
-  WithActivity("schedule a notification",
-               [&](IJavaBridge& java, JavaObject activity, std::vector<JavaObject>&) {
-                 java.CallStaticVoid(
-                     java.FindClass(kScheduleClass), "schedule",
-                     {activity, channelId, notification.title, notification.text,
-                      notification.smallIcon, notification.largeIcon,
-                      static_cast<std::int64_t>(notification.fireTime) * kMillisecondsPerSecond});
-               });
+  WithNotificationActivity("schedule a notification", [&](IJavaBridge& java, JavaObject activity,
+                                                          std::vector<JavaObject>&) {
+    java.CallStaticVoid(
+        java.FindClass(kScheduleClass), "schedule",
+        {activity, channelId, notification.title, notification.text, notification.smallIcon,
+         notification.largeIcon,
+         static_cast<std::int64_t>(notification.fireTime) * kNotificationMillisecondsPerSecond});
+  });
 }
 
 void JavaNotifications::CancelAllNotifications() {
-  WithActivity("cancel the notifications",
-               [&](IJavaBridge& java, JavaObject activity, std::vector<JavaObject>&) {
-                 java.CallStaticVoid(java.FindClass(kScheduleClass), "cancelAll", {activity});
-               });
+  WithNotificationActivity("cancel the notifications", [&](IJavaBridge& java, JavaObject activity,
+                                                           std::vector<JavaObject>&) {
+    java.CallStaticVoid(java.FindClass(kScheduleClass), "cancelAll", {activity});
+  });
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-void Failed(const char* what, const std::exception& error) {
+void VibrationFailed(const char* what, const std::exception& error) {
   Log::Warning(std::string("[Vibration] ") + what + ": " + error.what());
 }
 
@@ -26,7 +26,7 @@ void JavaVibrator::Initialise() const {
   try {
     SetUp();
   } catch (const std::exception& error) {
-    Failed("No vibrator", error);
+    VibrationFailed("No vibrator", error);
     Drop();
   }
 }
@@ -69,7 +69,7 @@ void JavaVibrator::Vibrate(std::int64_t milliseconds) {
   try {
     java_->CallVoid(vibrator_, "vibrate", {milliseconds});
   } catch (const std::exception& error) {
-    Failed("Could not vibrate", error);
+    VibrationFailed("Could not vibrate", error);
   }
 }
 
@@ -86,7 +86,7 @@ void JavaVibrator::VibrateOneShot(std::int64_t milliseconds, int amplitude) {
     }
     java_->DeleteLocalRef(effect);
   } catch (const std::exception& error) {
-    Failed("Could not vibrate", error);
+    VibrationFailed("Could not vibrate", error);
   }
 }
 
@@ -95,7 +95,7 @@ void JavaVibrator::Cancel() {
   try {
     java_->CallVoid(vibrator_, "cancel", {});
   } catch (const std::exception& error) {
-    Failed("Could not cancel the vibration", error);
+    VibrationFailed("Could not cancel the vibration", error);
   }
 }
 

@@ -12,44 +12,44 @@ namespace engine {
 
 namespace {
 
-constexpr jint kStaticModifier = 0x0008;
+constexpr jint kJavaStaticModifier = 0x0008;
 
 // The actions waiting for the UI thread, by the id their NativeAction carries.
-struct PendingActions {
+struct PendingJavaActions {
   std::mutex mutex;
   std::map<std::int64_t, std::function<void()>> actions;
   std::int64_t next = 1;
 };
 
-PendingActions& Pending() {
-  static PendingActions pending;
+PendingJavaActions& PendingJavaActionsOf() {
+  static PendingJavaActions pending;
   return pending;
 }
 
 // What the native methods need: java.lang for the texts, NativeAction's id field.
-struct NativeSide {
+struct JniNativeSide {
   JniEnv::Cache cache;
   jfieldID actionId = nullptr;
 };
 
-NativeSide& Natives() {
-  static NativeSide natives;
+JniNativeSide& JniNatives() {
+  static JniNativeSide natives;
   return natives;
 }
 
-std::string Slashed(std::string className) {
+std::string JavaSlashedName(std::string className) {
   std::replace(className.begin(), className.end(), '.', '/');
   return className;
 }
 
-std::string Dotted(std::string className) {
+std::string JavaDottedName(std::string className) {
   std::replace(className.begin(), className.end(), '/', '.');
   return className;
 }
 
-void JNICALL SendMessage(JNIEnv* env, jclass, jstring objectName, jstring method,
-                         jstring argument) {
-  const auto& cache = Natives().cache;
+void JNICALL NativeSendMessage(JNIEnv* env, jclass, jstring objectName, jstring method,
+                               jstring argument) {
+  const auto& cache = JniNatives().cache;
   try {
     JavaBridge::Post(JniEnv::ReadString(env, cache, objectName),
                      JniEnv::ReadString(env, cache, method),
@@ -59,15 +59,15 @@ void JNICALL SendMessage(JNIEnv* env, jclass, jstring objectName, jstring method
   }
 }
 
-void JNICALL RunAction(JNIEnv* env, jobject self) {
-  const std::int64_t id = env->GetLongField(self, Natives().actionId);
+void JNICALL NativeRunAction(JNIEnv* env, jobject self) {
+  const std::int64_t id = env->GetLongField(self, JniNatives().actionId);
   std::function<void()> action;
   {
-    const std::lock_guard lock(Pending().mutex);
-    const auto found = Pending().actions.find(id);
-    if (found == Pending().actions.end()) return;
+    const std::lock_guard lock(PendingJavaActionsOf().mutex);
+    const auto found = PendingJavaActionsOf().actions.find(id);
+    if (found == PendingJavaActionsOf().actions.end()) return;
     action = std::move(found->second);
-    Pending().actions.erase(found);
+    PendingJavaActionsOf().actions.erase(found);
   }
   try {
     action();
@@ -76,38 +76,40 @@ void JNICALL RunAction(JNIEnv* env, jobject self) {
   }
 }
 
-bool Register(JNIEnv* env, const char* className, const JNINativeMethod* methods, jint count) {
+// Registers method on the class; idField, when given, takes the class's long field "id".
+bool RegisterJniNatives(JNIEnv* env, const char* className, const JNINativeMethod& method,
+                        jfieldID* idField = nullptr) {
   jclass javaClass = env->FindClass(className);
-  if (!javaClass || env->RegisterNatives(javaClass, methods, count) != JNI_OK) {
-    env->ExceptionClear();
+  bool registered = javaClass && env->RegisterNatives(javaClass, &method, 1) == JNI_OK;
+  if (registered && idField) {
+    *idField = env->GetFieldID(javaClass, "id", "J");
+    registered = *idField != nullptr;
+  }
+  env->ExceptionClear();
+  if (javaClass) env->DeleteLocalRef(javaClass);
+  if (!registered) {
     Log::Warning(std::string("[Java] Cannot register the native methods of ") + className);
-    if (javaClass) env->DeleteLocalRef(javaClass);
-    return false;
   }
-  if (std::string(className) == JniBridge::kNativeActionClass) {
-    Natives().actionId = env->GetFieldID(javaClass, "id", "J");
-  }
-  env->DeleteLocalRef(javaClass);
-  return Natives().actionId != nullptr || std::string(className) != JniBridge::kNativeActionClass;
+  return registered;
 }
 
 }  // namespace
 
 bool JniBridge::RegisterNatives(JNIEnv* env) {
   try {
-    if (!Natives().cache.stringClass) Natives().cache.Load(env);
+    if (!JniNatives().cache.stringClass) JniNatives().cache.Load(env);
   } catch (const std::exception& error) {
     Log::Warning(std::string("[Java] ") + error.what());
     return false;
   }
-  static const JNINativeMethod bridge[] = {
-      {const_cast<char*>("sendMessage"),
-       const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
-       reinterpret_cast<void*>(&SendMessage)}};
-  static const JNINativeMethod action[] = {
-      {const_cast<char*>("run"), const_cast<char*>("()V"), reinterpret_cast<void*>(&RunAction)}};
-  const bool messages = Register(env, kNativeBridgeClass, bridge, 1);
-  const bool actions = Register(env, kNativeActionClass, action, 1);
+  static const JNINativeMethod sendMessage = {
+      const_cast<char*>("sendMessage"),
+      const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+      reinterpret_cast<void*>(&NativeSendMessage)};
+  static const JNINativeMethod run = {const_cast<char*>("run"), const_cast<char*>("()V"),
+                                      reinterpret_cast<void*>(&NativeRunAction)};
+  const bool messages = RegisterJniNatives(env, kNativeBridgeClass, sendMessage);
+  const bool actions = RegisterJniNatives(env, kNativeActionClass, run, &JniNatives().actionId);
   return messages && actions;
 }
 
@@ -177,7 +179,7 @@ JavaObject JniBridge::FindClass(const std::string& className) {
     local =
         env->CallObjectMethod(classLoader_, loadClass_, JniEnv::NewString(env, cache_, className));
   } else {
-    local = env->FindClass(Slashed(className).c_str());
+    local = env->FindClass(JavaSlashedName(className).c_str());
   }
   JniEnv::Check(env, cache_);
   const JavaObject kept = Keep(env, local, true);
@@ -267,7 +269,7 @@ JniBridge::Resolved JniBridge::Resolve(JNIEnv* env, const Held& target, Call cal
       auto* name = static_cast<jstring>(env->CallObjectMethod(member, cache_.methodName));
       JniEnv::Check(env, cache_);
       const bool isStatic =
-          (env->CallIntMethod(member, cache_.memberModifiers) & kStaticModifier) != 0;
+          (env->CallIntMethod(member, cache_.memberModifiers) & kJavaStaticModifier) != 0;
       JniEnv::Check(env, cache_);
       candidate =
           JniEnv::ReadString(env, cache_, name) == method && isStatic == (call == Call::Static);
@@ -388,70 +390,73 @@ JniBridge::Outcome JniBridge::Invoke(JNIEnv* env, JavaObject target, Call call,
 
 namespace {
 
-void Expect(bool holds, const std::string& method, const char* what) {
+void ExpectJavaResult(bool holds, const std::string& method, const char* what) {
   if (!holds)
     throw JavaException("java.lang.ClassCastException: " + method + " returns no " + what);
 }
 
 }  // namespace
 
-void JniBridge::CallStaticVoid(JavaObject javaClass, const std::string& method,
-                               const JavaArguments& arguments) {
+template <class Reader>
+auto JniBridge::InFrame(JavaObject target, Call call, const std::string& method,
+                        const JavaArguments& arguments, Reader read) {
   JNIEnv* env = JniEnv::Attach(vm_);
   const JniEnv::Frame frame(env, cache_);
-  Invoke(env, javaClass, Call::Static, method, arguments);
+  return read(env, Invoke(env, target, call, method, arguments));
+}
+
+JavaObject JniBridge::KeepObject(JNIEnv* env, const Outcome& outcome, const std::string& method) {
+  ExpectJavaResult(outcome.kind == Kind::Object, method, "object");
+  return Keep(env, outcome.value.l);
+}
+
+void JniBridge::CallStaticVoid(JavaObject javaClass, const std::string& method,
+                               const JavaArguments& arguments) {
+  InFrame(javaClass, Call::Static, method, arguments, [](JNIEnv*, const Outcome&) {});
 }
 
 JavaObject JniBridge::CallStaticObject(JavaObject javaClass, const std::string& method,
                                        const JavaArguments& arguments) {
-  JNIEnv* env = JniEnv::Attach(vm_);
-  const JniEnv::Frame frame(env, cache_);
-  const Outcome outcome = Invoke(env, javaClass, Call::Static, method, arguments);
-  Expect(outcome.kind == Kind::Object, method, "object");
-  return Keep(env, outcome.value.l);
+  return InFrame(
+      javaClass, Call::Static, method, arguments,
+      [&](JNIEnv* env, const Outcome& outcome) { return KeepObject(env, outcome, method); });
 }
 
 void JniBridge::CallVoid(JavaObject object, const std::string& method,
                          const JavaArguments& arguments) {
-  JNIEnv* env = JniEnv::Attach(vm_);
-  const JniEnv::Frame frame(env, cache_);
-  Invoke(env, object, Call::Instance, method, arguments);
+  InFrame(object, Call::Instance, method, arguments, [](JNIEnv*, const Outcome&) {});
 }
 
 std::string JniBridge::CallString(JavaObject object, const std::string& method,
                                   const JavaArguments& arguments) {
-  JNIEnv* env = JniEnv::Attach(vm_);
-  const JniEnv::Frame frame(env, cache_);
-  const Outcome outcome = Invoke(env, object, Call::Instance, method, arguments);
-  Expect(outcome.kind == Kind::Object &&
-             (!outcome.value.l || env->IsInstanceOf(outcome.value.l, cache_.stringClass)),
-         method, "text");
-  return JniEnv::ReadString(env, cache_, static_cast<jstring>(outcome.value.l));
+  return InFrame(
+      object, Call::Instance, method, arguments, [&](JNIEnv* env, const Outcome& outcome) {
+        const jobject text = outcome.value.l;
+        ExpectJavaResult(
+            outcome.kind == Kind::Object && (!text || env->IsInstanceOf(text, cache_.stringClass)),
+            method, "text");
+        return JniEnv::ReadString(env, cache_, static_cast<jstring>(text));
+      });
 }
 
 JavaObject JniBridge::CallObject(JavaObject object, const std::string& method,
                                  const JavaArguments& arguments) {
-  JNIEnv* env = JniEnv::Attach(vm_);
-  const JniEnv::Frame frame(env, cache_);
-  const Outcome outcome = Invoke(env, object, Call::Instance, method, arguments);
-  Expect(outcome.kind == Kind::Object, method, "object");
-  return Keep(env, outcome.value.l);
+  return InFrame(
+      object, Call::Instance, method, arguments,
+      [&](JNIEnv* env, const Outcome& outcome) { return KeepObject(env, outcome, method); });
 }
 
 bool JniBridge::CallBool(JavaObject object, const std::string& method,
                          const JavaArguments& arguments) {
-  JNIEnv* env = JniEnv::Attach(vm_);
-  const JniEnv::Frame frame(env, cache_);
-  const Outcome outcome = Invoke(env, object, Call::Instance, method, arguments);
-  Expect(outcome.kind == Kind::Boolean, method, "boolean");
-  return outcome.value.z == JNI_TRUE;
+  return InFrame(object, Call::Instance, method, arguments, [&](JNIEnv*, const Outcome& outcome) {
+    ExpectJavaResult(outcome.kind == Kind::Boolean, method, "boolean");
+    return outcome.value.z == JNI_TRUE;
+  });
 }
 
 JavaObject JniBridge::NewObject(const std::string& className, const JavaArguments& arguments) {
-  const JavaObject javaClass = FindClass(className);
-  JNIEnv* env = JniEnv::Attach(vm_);
-  const JniEnv::Frame frame(env, cache_);
-  return Keep(env, Invoke(env, javaClass, Call::Constructor, "<init>", arguments).value.l);
+  return InFrame(FindClass(className), Call::Constructor, "<init>", arguments,
+                 [&](JNIEnv* env, const Outcome& outcome) { return Keep(env, outcome.value.l); });
 }
 
 JavaObject JniBridge::NewString(const std::string& text) {
@@ -472,7 +477,7 @@ jfieldID JniBridge::Field(JNIEnv* env, const Held& javaClass, const std::string&
       env->CallObjectMethod(javaClass.ref, cache_.getField, JniEnv::NewString(env, cache_, field));
   JniEnv::Check(env, cache_);
   const bool isStatic =
-      (env->CallIntMethod(reflected, cache_.memberModifiers) & kStaticModifier) != 0;
+      (env->CallIntMethod(reflected, cache_.memberModifiers) & kJavaStaticModifier) != 0;
   JniEnv::Check(env, cache_);
   auto* type = static_cast<jclass>(env->CallObjectMethod(reflected, cache_.fieldType));
   JniEnv::Check(env, cache_);
@@ -538,7 +543,7 @@ JavaObject JniBridge::CallObjectMethod(JavaObject object, JavaMethod method,
       throw JavaException("java.lang.NoSuchMethodError: no method " + std::to_string(method.id));
     resolved = found->second;
   }
-  Expect(resolved.result == Kind::Object, "the method", "object");
+  ExpectJavaResult(resolved.result == Kind::Object, "the method", "object");
   JNIEnv* env = JniEnv::Attach(vm_);
   const JniEnv::Frame frame(env, cache_);
   const Held held = Lookup(object);
@@ -564,21 +569,21 @@ void JniBridge::DeleteLocalRef(JavaObject object) {
 void JniBridge::RunOnUiThread(std::function<void()> action) {
   std::int64_t id = 0;
   {
-    const std::lock_guard lock(Pending().mutex);
-    id = Pending().next++;
-    Pending().actions[id] = std::move(action);
+    const std::lock_guard lock(PendingJavaActionsOf().mutex);
+    id = PendingJavaActionsOf().next++;
+    PendingJavaActionsOf().actions[id] = std::move(action);
   }
   JavaObject activity;
   JavaObject runnable;
   try {
     activity = JavaActivity::Current(*this);
-    runnable = NewObject(Dotted(kNativeActionClass), {id});
+    runnable = NewObject(JavaDottedName(kNativeActionClass), {id});
     CallVoid(activity, "runOnUiThread", {runnable});
   } catch (...) {
     DeleteLocalRef(activity);
     DeleteLocalRef(runnable);
-    const std::lock_guard lock(Pending().mutex);
-    Pending().actions.erase(id);
+    const std::lock_guard lock(PendingJavaActionsOf().mutex);
+    PendingJavaActionsOf().actions.erase(id);
     throw;
   }
   DeleteLocalRef(activity);

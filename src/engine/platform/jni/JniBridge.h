@@ -99,8 +99,12 @@ class JniBridge : public IJavaBridge {
 
   Outcome Invoke(JNIEnv* env, JavaObject target, Call call, const std::string& method,
                  const JavaArguments& arguments);
+  // Invokes in a reference frame of its own and reads the outcome inside it.
+  template <class Reader>
+  auto InFrame(JavaObject target, Call call, const std::string& method,
+               const JavaArguments& arguments, Reader read);
+  JavaObject KeepObject(JNIEnv* env, const Outcome& outcome, const std::string& method);
   void Convert(JNIEnv* env, const JavaArguments& arguments, std::vector<jvalue>& values) const;
-  std::string Read(JNIEnv* env, jobject text) const;
 
   JavaVM* vm_;
   JniEnv::Cache cache_;

@@ -6,19 +6,19 @@ namespace engine::JniEnv {
 
 namespace {
 
-constexpr jint kVersion = JNI_VERSION_1_6;
+constexpr jint kJniVersion = JNI_VERSION_1_6;
 // Enough for the arguments, results and reflection of one call.
-constexpr jint kFrameCapacity = 32;
+constexpr jint kJniFrameCapacity = 32;
 
 // Detaches the thread it belongs to from the VM when the thread ends.
-struct Attachment {
+struct JniAttachment {
   JavaVM* vm = nullptr;
-  ~Attachment() {
+  ~JniAttachment() {
     if (vm) vm->DetachCurrentThread();
   }
 };
 
-jclass GlobalClass(JNIEnv* env, const char* name) {
+jclass JniGlobalClass(JNIEnv* env, const char* name) {
   jclass local = env->FindClass(name);
   if (!local) {
     env->ExceptionClear();
@@ -29,7 +29,7 @@ jclass GlobalClass(JNIEnv* env, const char* name) {
   return global;
 }
 
-jmethodID Method(JNIEnv* env, jclass javaClass, const char* name, const char* signature) {
+jmethodID JniMethodOf(JNIEnv* env, jclass javaClass, const char* name, const char* signature) {
   jmethodID id = env->GetMethodID(javaClass, name, signature);
   if (!id) {
     env->ExceptionClear();
@@ -42,22 +42,22 @@ jmethodID Method(JNIEnv* env, jclass javaClass, const char* name, const char* si
 
 JNIEnv* Attach(JavaVM* vm) {
   JNIEnv* env = nullptr;
-  if (vm->GetEnv(reinterpret_cast<void**>(&env), kVersion) == JNI_OK) return env;
+  if (vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion) == JNI_OK) return env;
 #ifdef __ANDROID__
   const jint attached = vm->AttachCurrentThread(&env, nullptr);
 #else
   const jint attached = vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
 #endif
   if (attached != JNI_OK) throw JavaException("The thread could not attach to the Java VM");
-  thread_local Attachment attachment;
-  attachment.vm = vm;
+  thread_local JniAttachment jniAttachment;
+  jniAttachment.vm = vm;
   return env;
 }
 
 void Cache::Load(JNIEnv* env) {
-  stringClass = GlobalClass(env, "java/lang/String");
-  classClass = GlobalClass(env, "java/lang/Class");
-  const jclass charsets = GlobalClass(env, "java/nio/charset/StandardCharsets");
+  stringClass = JniGlobalClass(env, "java/lang/String");
+  classClass = JniGlobalClass(env, "java/lang/Class");
+  const jclass charsets = JniGlobalClass(env, "java/nio/charset/StandardCharsets");
   const jfieldID utf8Field = env->GetStaticFieldID(charsets, "UTF_8", "Ljava/nio/charset/Charset;");
   const jobject charset = utf8Field ? env->GetStaticObjectField(charsets, utf8Field) : nullptr;
   env->DeleteGlobalRef(charsets);
@@ -67,31 +67,33 @@ void Cache::Load(JNIEnv* env) {
   }
   utf8 = env->NewGlobalRef(charset);
   env->DeleteLocalRef(charset);
-  stringFromBytes = Method(env, stringClass, "<init>", "([BLjava/nio/charset/Charset;)V");
-  stringGetBytes = Method(env, stringClass, "getBytes", "(Ljava/nio/charset/Charset;)[B");
-  getMethods = Method(env, classClass, "getMethods", "()[Ljava/lang/reflect/Method;");
+  stringFromBytes = JniMethodOf(env, stringClass, "<init>", "([BLjava/nio/charset/Charset;)V");
+  stringGetBytes = JniMethodOf(env, stringClass, "getBytes", "(Ljava/nio/charset/Charset;)[B");
+  getMethods = JniMethodOf(env, classClass, "getMethods", "()[Ljava/lang/reflect/Method;");
   getConstructors =
-      Method(env, classClass, "getConstructors", "()[Ljava/lang/reflect/Constructor;");
-  getField = Method(env, classClass, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
-  getClassName = Method(env, classClass, "getName", "()Ljava/lang/String;");
-  isAssignableFrom = Method(env, classClass, "isAssignableFrom", "(Ljava/lang/Class;)Z");
-  isPrimitive = Method(env, classClass, "isPrimitive", "()Z");
-  const jclass method = GlobalClass(env, "java/lang/reflect/Method");
-  methodName = Method(env, method, "getName", "()Ljava/lang/String;");
-  methodParameters = Method(env, method, "getParameterTypes", "()[Ljava/lang/Class;");
-  methodReturnType = Method(env, method, "getReturnType", "()Ljava/lang/Class;");
+      JniMethodOf(env, classClass, "getConstructors", "()[Ljava/lang/reflect/Constructor;");
+  getField =
+      JniMethodOf(env, classClass, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
+  getClassName = JniMethodOf(env, classClass, "getName", "()Ljava/lang/String;");
+  isAssignableFrom = JniMethodOf(env, classClass, "isAssignableFrom", "(Ljava/lang/Class;)Z");
+  isPrimitive = JniMethodOf(env, classClass, "isPrimitive", "()Z");
+  const jclass method = JniGlobalClass(env, "java/lang/reflect/Method");
+  methodName = JniMethodOf(env, method, "getName", "()Ljava/lang/String;");
+  methodParameters = JniMethodOf(env, method, "getParameterTypes", "()[Ljava/lang/Class;");
+  methodReturnType = JniMethodOf(env, method, "getReturnType", "()Ljava/lang/Class;");
   env->DeleteGlobalRef(method);
-  const jclass member = GlobalClass(env, "java/lang/reflect/Member");
-  memberModifiers = Method(env, member, "getModifiers", "()I");
+  const jclass member = JniGlobalClass(env, "java/lang/reflect/Member");
+  memberModifiers = JniMethodOf(env, member, "getModifiers", "()I");
   env->DeleteGlobalRef(member);
-  const jclass constructor = GlobalClass(env, "java/lang/reflect/Constructor");
-  constructorParameters = Method(env, constructor, "getParameterTypes", "()[Ljava/lang/Class;");
+  const jclass constructor = JniGlobalClass(env, "java/lang/reflect/Constructor");
+  constructorParameters =
+      JniMethodOf(env, constructor, "getParameterTypes", "()[Ljava/lang/Class;");
   env->DeleteGlobalRef(constructor);
-  const jclass field = GlobalClass(env, "java/lang/reflect/Field");
-  fieldType = Method(env, field, "getType", "()Ljava/lang/Class;");
+  const jclass field = JniGlobalClass(env, "java/lang/reflect/Field");
+  fieldType = JniMethodOf(env, field, "getType", "()Ljava/lang/Class;");
   env->DeleteGlobalRef(field);
-  const jclass throwable = GlobalClass(env, "java/lang/Throwable");
-  throwableText = Method(env, throwable, "toString", "()Ljava/lang/String;");
+  const jclass throwable = JniGlobalClass(env, "java/lang/Throwable");
+  throwableText = JniMethodOf(env, throwable, "toString", "()Ljava/lang/String;");
   env->DeleteGlobalRef(throwable);
 }
 
@@ -151,7 +153,7 @@ std::string ReadString(JNIEnv* env, const Cache& cache, jstring text) {
 }
 
 Frame::Frame(JNIEnv* env, const Cache& cache) : env_(env) {
-  if (env->PushLocalFrame(kFrameCapacity) != 0) Check(env, cache);
+  if (env->PushLocalFrame(kJniFrameCapacity) != 0) Check(env, cache);
 }
 
 Frame::~Frame() {
