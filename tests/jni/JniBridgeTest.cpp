@@ -11,6 +11,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/JavaException.h"
 #include "engine/platform/JavaIntents.h"
+#include "engine/platform/JavaNotifications.h"
 #include "engine/platform/JavaVibrator.h"
 #include "services/nimbra/OrvelNimbra.h"
 
@@ -141,6 +142,40 @@ TEST_F(JniBridgeTest, VibrationsChooseTheLegacyCallOrAOneShotEffect) {
   vibrator.VibrateOneShot(40, 0);
   EXPECT_TRUE(Logged("java.lang.IllegalArgumentException: amplitude must be between 1 and 255"));
   EXPECT_EQ(LastCall(service), "cancel");
+}
+
+// Ints, booleans and a text given for a CharSequence parameter reach their Java types.
+TEST_F(JniBridgeTest, TheNotificationChannelAndTheScheduleReachTheirJavaSignatures) {
+  engine::JavaNotifications notifications;
+  engine::NotificationChannel channel;
+  channel.id = "com.brevon.oro";
+  channel.name = "Oro";
+  channel.description = "Generic notifications";
+  channel.importance = engine::NotificationChannel::Importance::High;
+  notifications.RegisterChannel(channel);
+  const engine::JavaObject activity = engine::JavaActivity::Current(*java);
+  const engine::JavaObject manager =
+      java->CallObject(activity, "getSystemService", {std::string("notification")});
+  EXPECT_EQ(java->CallString(manager, "lastCreated", {}),
+            "com.brevon.oro Oro 4 Generic notifications bypass false badge false lights false "
+            "vibration false");
+
+  const engine::JavaObject schedule = java->FindClass(engine::JavaNotifications::kScheduleClass);
+  auto lastCall = [&] {
+    const engine::JavaObject text = java->GetStaticObjectField(schedule, "lastCall");
+    const std::string call = java->CallString(text, "toString", {});
+    java->DeleteLocalRef(text);
+    return call;
+  };
+  engine::LocalNotification reminder;
+  reminder.title = "Chest";
+  reminder.text = "Open it!";
+  reminder.largeIcon = "app_icon";
+  reminder.fireTime = 1'700'000'010;
+  notifications.SendNotification(reminder, "com.brevon.oro");
+  EXPECT_EQ(lastCall(), "schedule com.brevon.oro Chest Open it! [] app_icon 1700000010000");
+  notifications.CancelAllNotifications();
+  EXPECT_EQ(lastCall(), "cancelAll");
 }
 
 TEST_F(JniBridgeTest, FailuresAreCleanJavaExceptionsAndTheBridgeGoesOn) {
