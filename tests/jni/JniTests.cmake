@@ -29,3 +29,10 @@ add_dependencies(oro_jni_tests oro_java_classes oro_catalogues)
 add_test(NAME jni.bridge COMMAND oro_jni_tests --gtest_brief=1)
 set_tests_properties(jni.bridge PROPERTIES ENVIRONMENT
   "ALSOFT_DRIVERS=null;ASAN_OPTIONS=detect_leaks=0:handle_segv=0")
+
+# The bridge's cost per call (bench/jni), on the same classes: `build/release/oro_jni_bench`.
+add_executable(oro_jni_bench ${CMAKE_SOURCE_DIR}/bench/jni/JniBridgeBench.cpp)
+target_compile_options(oro_jni_bench PRIVATE ${ORO_WARNINGS})
+target_compile_definitions(oro_jni_bench PRIVATE ORO_JAVA_CLASSES="${ORO_JAVA_CLASSES}")
+target_link_libraries(oro_jni_bench PRIVATE oro_engine ${JAVA_JVM_LIBRARY} benchmark::benchmark)
+add_dependencies(oro_jni_bench oro_java_classes)
