@@ -15,85 +15,101 @@ void VibrationFailed(const char* what, const std::exception& error) {
 }  // namespace
 
 JavaVibrator::~JavaVibrator() {
-  if (vibrator_ && java_) java_->DeleteLocalRef(vibrator_);
+  Release();
 }
 
-void JavaVibrator::Initialise() const {
-  if (initialized_) return;
-  initialized_ = true;
+void JavaVibrator::Release() const {
+  const auto java = service_.java.lock();
+  if (java && service_.vibrator) java->DeleteLocalRef(service_.vibrator);
+  service_ = {};
+}
+
+const JavaVibrator::Service& JavaVibrator::Current() const {
   JavaBridge::Get();
-  java_ = JavaBridge::installed();
+  const std::shared_ptr<IJavaBridge> java = JavaBridge::installed();
+  if (service_.java.lock() == java) return service_;
+  Release();
   try {
-    SetUp();
+    service_ = SetUp(java);
   } catch (const std::exception& error) {
     VibrationFailed("No vibrator", error);
-    Drop();
+    service_ = {java, {}, {}};
   }
+  return service_;
 }
 
-void JavaVibrator::SetUp() const {
-  IJavaBridge& java = *java_;
-  const int sdk = java.GetStaticIntField(java.FindClass("android.os.Build$VERSION"), "SDK_INT");
-  const JavaObject activity = JavaActivity::Current(java);
+JavaVibrator::Service JavaVibrator::SetUp(const std::shared_ptr<IJavaBridge>& java) {
+  Service service{java, {}, {}};
+  const int sdk = java->GetStaticIntField(java->FindClass("android.os.Build$VERSION"), "SDK_INT");
+  const JavaObject activity = JavaActivity::Current(*java);
   try {
-    vibrator_ = java.CallObject(activity, "getSystemService", {std::string("vibrator")});
+    service.vibrator = java->CallObject(activity, "getSystemService", {std::string("vibrator")});
   } catch (...) {
-    java.DeleteLocalRef(activity);
+    java->DeleteLocalRef(activity);
     throw;
   }
-  java.DeleteLocalRef(activity);
-  if (sdk >= kEffectsSdkLevel) effector_ = java.FindClass("android.os.VibrationEffect");
-  if (!vibrator_ || !java.CallBool(vibrator_, "hasVibrator", {})) return Drop();
-  // Amplitude control is known from the level of effects on.
-  if (effector_ && !java.CallBool(vibrator_, "hasAmplitudeControl", {})) effector_ = {};
-}
-
-void JavaVibrator::Drop() const {
-  if (vibrator_) java_->DeleteLocalRef(vibrator_);
-  vibrator_ = {};
-  effector_ = {};
+  java->DeleteLocalRef(activity);
+  if (sdk >= kEffectsSdkLevel) service.effector = java->FindClass("android.os.VibrationEffect");
+  try {
+    if (!service.vibrator || !java->CallBool(service.vibrator, "hasVibrator", {})) {
+      if (service.vibrator) java->DeleteLocalRef(service.vibrator);
+      return {java, {}, {}};
+    }
+    // Amplitude control is known from the level of effects on.
+    if (service.effector && !java->CallBool(service.vibrator, "hasAmplitudeControl", {})) {
+      service.effector = {};
+    }
+  } catch (...) {
+    java->DeleteLocalRef(service.vibrator);
+    throw;
+  }
+  return service;
 }
 
 bool JavaVibrator::hasVibrator() const {
-  Initialise();
-  return static_cast<bool>(vibrator_);
+  return static_cast<bool>(Current().vibrator);
 }
 
 bool JavaVibrator::hasAmplitudeControl() const {
-  Initialise();
-  return static_cast<bool>(effector_);
+  return static_cast<bool>(Current().effector);
 }
 
 void JavaVibrator::Vibrate(std::int64_t milliseconds) {
-  if (!hasVibrator()) return;
+  const Service& service = Current();
+  const auto java = service.java.lock();
+  if (!java || !service.vibrator) return;
   try {
-    java_->CallVoid(vibrator_, "vibrate", {milliseconds});
+    java->CallVoid(service.vibrator, "vibrate", {milliseconds});
   } catch (const std::exception& error) {
     VibrationFailed("Could not vibrate", error);
   }
 }
 
 void JavaVibrator::VibrateOneShot(std::int64_t milliseconds, int amplitude) {
-  if (!hasAmplitudeControl()) return Vibrate(milliseconds);
+  const Service& service = Current();
+  const auto java = service.java.lock();
+  if (!java || !service.effector) return Vibrate(milliseconds);
   try {
-    const JavaObject effect = java_->CallStaticObject(
-        effector_, "createOneShot", {milliseconds, static_cast<std::int32_t>(amplitude)});
+    const JavaObject effect = java->CallStaticObject(
+        service.effector, "createOneShot", {milliseconds, static_cast<std::int32_t>(amplitude)});
     try {
-      java_->CallVoid(vibrator_, "vibrate", {effect});
+      java->CallVoid(service.vibrator, "vibrate", {effect});
     } catch (...) {
-      java_->DeleteLocalRef(effect);
+      java->DeleteLocalRef(effect);
       throw;
     }
-    java_->DeleteLocalRef(effect);
+    java->DeleteLocalRef(effect);
   } catch (const std::exception& error) {
     VibrationFailed("Could not vibrate", error);
   }
 }
 
 void JavaVibrator::Cancel() {
-  if (!hasVibrator()) return;
+  const Service& service = Current();
+  const auto java = service.java.lock();
+  if (!java || !service.vibrator) return;
   try {
-    java_->CallVoid(vibrator_, "cancel", {});
+    java->CallVoid(service.vibrator, "cancel", {});
   } catch (const std::exception& error) {
     VibrationFailed("Could not cancel the vibration", error);
   }

@@ -141,6 +141,21 @@ TEST_F(JavaPlatformTest, VibrationFollowsTheSdkLevelAndTheVibratorsAnswers) {
   }
 }
 
+// The platform's vibrator outlives an App: a new App's bridge is set up anew, the old one is
+// not kept alive.
+TEST_F(JavaPlatformTest, AVibratorFollowsTheAppsBridge) {
+  engine::JavaVibrator vibrator;
+  java->ints["SDK_INT"] = 30;
+  vibrator.Vibrate(20);
+  const std::weak_ptr<RecordingJavaBridge> first = java;
+  RestartApp();
+  Install();
+  EXPECT_TRUE(first.expired());
+  vibrator.Vibrate(20);
+  EXPECT_EQ(java->calls.front(), "FindClass(android.os.Build$VERSION)");
+  EXPECT_EQ(java->calls.back(), "3.vibrate(20L)");
+}
+
 TEST_F(JavaPlatformTest, NotificationsRegisterTheChannelScheduleAndCancel) {
   engine::NotificationChannel channel;
   channel.id = "com.brevon.oro";
