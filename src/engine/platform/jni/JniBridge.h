@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/IJavaBridge.h"
 #include "engine/platform/jni/JniEnv.h"
@@ -17,9 +18,9 @@ namespace engine {
 // through reflection, choosing the public one whose parameters take the arguments, the most
 // exact first) and kept; every object handed out is a global reference until DeleteLocalRef.
 // Each call runs in a local reference frame of its own and is followed by an exception check:
-// a Java exception is cleared and thrown as a JavaException with its text. Texts cross as UTF-8
-// through java.lang.String's own charset conversion, never as JNI's modified UTF-8. A thread
-// that calls in is attached to the VM and detached when it ends.
+// a Java exception is cleared and thrown as a JavaException with its text. Arguments, results
+// and messages cross as UTF-8 through java.lang.String's own charset conversion, never as JNI's
+// modified UTF-8. A thread that calls in is attached to the VM and detached when it ends.
 class JniBridge : public IJavaBridge {
  public:
   // The Java side's native entry points (NativeBridge.sendMessage, NativeAction.run).
