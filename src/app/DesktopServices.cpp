@@ -4,7 +4,10 @@
 
 #include <memory>
 
-#include "engine/platform/DesktopIntents.h"
+#include "engine/platform/JavaIntents.h"
+#include "engine/platform/JavaNotifications.h"
+#include "engine/platform/JavaVibrator.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/Platform.h"
 #include "services/desktop/DesktopSdk.h"
 
@@ -19,8 +22,12 @@ bool InstallDesktopServices(const DesktopServicesOptions& options, bool player) 
       return false;
     }
   }
-  OrvelNimbra::Desktop::DesktopSdk::Install(std::move(settings));
   // Nobody is at the screen to see a page opened: addresses are only logged.
-  if (!player) engine::Platform::SetIntents(std::make_shared<engine::DesktopIntents>(false));
+  OrvelNimbra::Desktop::DesktopSdk::Install(std::move(settings), player);
+  // The intents, the notifications and, for a player, the vibrator go through the Java
+  // bridge, as on a phone.
+  engine::Platform::SetIntents(std::make_shared<engine::JavaIntents>());
+  engine::Notifications::Install(std::make_shared<engine::JavaNotifications>());
+  if (player) engine::Platform::SetVibrator(std::make_shared<engine::JavaVibrator>());
   return true;
 }

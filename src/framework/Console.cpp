@@ -18,6 +18,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/MemoryInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "framework/ConsoleAttribute.h"
 #include "framework/Core.h"
@@ -280,11 +281,18 @@ void Console::ClearLog() {
 void Console::SaveLog() {
   const std::filesystem::path file =
       engine::Application::persistentDataPath() / ("log" + std::to_string(Ticks()) + ".txt");
-  if (!engine::AtomicFile::Write(file, state().log.Export())) {
+  const std::string text = state().log.Export();
+  if (!engine::AtomicFile::Write(file, text)) {
     engine::Log::Error("Console: could not save the log to " + file.string());
     return;
   }
   engine::Log::Info("Saved to " + file.string());
+  ShareText(std::string(engine::Application::productName) + " " + engine::Application::version(),
+            text);
+}
+
+void Console::ShareText(const std::string& title, const std::string& message) {
+  engine::Platform::intents()->Send(title, message);
 }
 
 void Console::ClearCache() {

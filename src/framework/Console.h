@@ -75,7 +75,10 @@ class Console : public engine::Component {
   static float fps() { return state().fps; }
 
   // Writes the log to the data folder as log<ticks>.txt; logs where, or that it failed.
+  // Saves the log to a file of the data folder and shares it as text (the send intent).
   static void SaveLog();
+  // Hands a text to whichever app the player picks; a failure is logged, never raised.
+  static void ShareText(const std::string& title, const std::string& message);
   static void ClearCache();
   static void ClearData();
   static void PathData();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "framework/AudioManager.h"
 #include "framework/Core.h"
+#include "services/MediationTestSuite.h"
 #include "ui/UiShowHide.h"
 
 REGISTER_COMPONENT(Popup_Settings);
@@ -14,9 +15,8 @@ void Popup_Settings::TestAdMob() {
   ShowInternal(std::nullopt, false);
 }
 
-void Popup_Settings::ShowInternal(const std::optional<std::string>&, bool forAdManager) {
-  engine::Log::Info(std::string("[Settings] The mediation test suite (launch") +
-                    (forAdManager ? "ForAdManager" : "") + ") exists only on phones");
+void Popup_Settings::ShowInternal(const std::optional<std::string>& appId, bool forAdManager) {
+  Infrastructure::MediationTestSuite::ShowInternal(appId, forAdManager);
 }
 
 void Popup_Settings::Start() {

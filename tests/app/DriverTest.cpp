@@ -5,9 +5,12 @@
 #include <sstream>
 #include <string>
 
+#include "TempFolder.h"
+#include "app/DesktopServices.h"
 #include "app/Driver.h"
 #include "app/LineReader.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -219,12 +222,21 @@ TEST(LineReaderTest, RefusesAnOverlongLineAndReadsOnAfterIt) {
 
 namespace {
 
+// The mediation suite and the log's share go through the Java bridge to the desktop stand-in.
 TEST_F(DriverTest, ConsoleRunsOneCommandAndAnswersWhatItLogged) {
+  TempFolder folder;
+  engine::Application::SetFolders(folder.root() / "data", folder.root() / "cache");
+  ASSERT_TRUE(InstallDesktopServices({}, false));
   const auto ran = Ask(R"({"cmd":"console","line":"test admob"})");
   EXPECT_EQ(ran["ran"], true);
-  EXPECT_EQ(ran["output"], ordered_json::parse(
-                               R"(["Execute: test admob",
-                                   "[Ad] The mediation test suite exists only on phones"])"));
+  EXPECT_EQ(ran["output"], ordered_json::parse(R"json(["Execute: test admob",
+                "[Ad] Launching the mediation test suite (launch)",
+                "[Ad] The mediation test suite opens here on a phone (launch)"])json"));
+  const auto shared = Ask(R"({"cmd":"console","line":"save log"})");
+  ASSERT_FALSE(shared["output"].empty());
+  EXPECT_TRUE(shared["output"].back().get<std::string>().starts_with("[Intent] Share \"Oro "))
+      << shared["output"].dump();
+  engine::Platform::SetIntents(nullptr);
   const auto unknown = Ask(R"({"cmd":"console","line":"no such"})");
   EXPECT_EQ(unknown["ran"], false);
   EXPECT_EQ(unknown["output"].back(), "Command not found!");

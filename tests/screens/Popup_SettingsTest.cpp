@@ -5,6 +5,8 @@
 #include "ScreenTest.h"
 #include "config/InfrastructureConfig.h"
 #include "config/Settings.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/RecordingJavaBridge.h"
 #include "framework/AudioManager.h"
 
 namespace {
@@ -54,9 +56,13 @@ TEST_F(Popup_SettingsTest, TheAccessCodeSwitchesTheDebugModeOnWhenTheEditEnds) {
   EXPECT_FALSE(Logged("7102938475"));
 }
 
-TEST_F(Popup_SettingsTest, TheMediationTestSuiteExistsOnlyOnPhones) {
+TEST_F(Popup_SettingsTest, TheMediationTestSuiteLaunchesThroughTheJavaBridge) {
+  auto java = std::make_shared<RecordingJavaBridge>();
+  engine::JavaBridge::Install(java);
   Popup_Settings::TestAdMob();
-  EXPECT_TRUE(Logged("exists only on phones"));
+  EXPECT_NE(std::find(java->calls.begin(), java->calls.end(), "MediationTestSuite.launch(#2)"),
+            java->calls.end());
+  EXPECT_TRUE(Logged("[Ad] Launching the mediation test suite (launch)"));
 }
 
 }  // namespace

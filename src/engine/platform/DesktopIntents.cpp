@@ -48,6 +48,12 @@ bool DesktopIntents::OpenURL(const std::string& url) {
   return Spawn(*opener, url);
 }
 
+bool DesktopIntents::Send(const std::string& title, const std::string& text) {
+  Log::Info("[Intent] Share " + (title.empty() ? std::string() : "\"" + title + "\" ") +
+            std::to_string(text.size()) + " characters of text");
+  return true;
+}
+
 std::optional<std::filesystem::path> DesktopIntents::Opener() {
   const char* path = std::getenv("PATH");
   if (!path) return std::nullopt;

@@ -18,7 +18,14 @@ class NoJavaBridge : public IJavaBridge {
   void CallStaticVoid(JavaObject, const std::string& method, const JavaArguments&) override {
     throw Missing(method);
   }
+  JavaObject CallStaticObject(JavaObject, const std::string& method,
+                              const JavaArguments&) override {
+    throw Missing(method);
+  }
   JavaObject GetStaticObjectField(JavaObject, const std::string& field) override {
+    throw Missing(field);
+  }
+  std::int32_t GetStaticIntField(JavaObject, const std::string& field) override {
     throw Missing(field);
   }
   void CallVoid(JavaObject, const std::string& method, const JavaArguments&) override {
@@ -27,7 +34,15 @@ class NoJavaBridge : public IJavaBridge {
   std::string CallString(JavaObject, const std::string& method, const JavaArguments&) override {
     throw Missing(method);
   }
-  JavaObject NewObject(const std::string& className) override { throw Missing(className); }
+  JavaObject CallObject(JavaObject, const std::string& method, const JavaArguments&) override {
+    throw Missing(method);
+  }
+  bool CallBool(JavaObject, const std::string& method, const JavaArguments&) override {
+    throw Missing(method);
+  }
+  JavaObject NewObject(const std::string& className, const JavaArguments&) override {
+    throw Missing(className);
+  }
   JavaObject NewString(const std::string&) override { throw Missing("java.lang.String"); }
   JavaMethod GetMethodID(JavaObject, const std::string& name, const std::string&) override {
     throw Missing(name);
@@ -74,8 +89,18 @@ void JavaBridge::SendMessage(std::string objectName, std::string method, std::st
   state().messages.push_back({std::move(objectName), std::move(method), std::move(argument)});
 }
 
+void JavaBridge::Post(std::string objectName, std::string method, std::string argument) {
+  const std::lock_guard lock(postedMutex_);
+  posted_.push_back({std::move(objectName), std::move(method), std::move(argument)});
+}
+
 void JavaBridge::DeliverMessages() {
   auto& queue = state().messages;
+  {
+    const std::lock_guard lock(postedMutex_);
+    for (auto& message : posted_) queue.push_back(std::move(message));
+    posted_.clear();
+  }
   for (size_t count = queue.size(); count > 0 && !queue.empty(); --count) {
     const Message message = std::move(queue.front());
     queue.pop_front();

@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/core/AppModule.h"
 #include "engine/platform/IJavaBridge.h"
@@ -21,6 +23,9 @@ class JavaBridge {
   static std::shared_ptr<IJavaBridge> installed();
 
   static void SendMessage(std::string objectName, std::string method, std::string argument);
+  // SendMessage from any thread (the Java side's own): the message joins the App's queue at
+  // the next delivery.
+  static void Post(std::string objectName, std::string method, std::string argument);
   // Delivers the queued messages; those sent meanwhile wait for the next frame.
   static void DeliverMessages();
 
@@ -36,6 +41,9 @@ class JavaBridge {
     std::deque<Message> messages;
   };
   static State& state();
+
+  static inline std::mutex postedMutex_;
+  static inline std::vector<Message> posted_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/JavaBridge.h"
 #include "services/nimbra/OrvelNimbra.h"
@@ -38,14 +39,15 @@ const std::string& Text(const engine::JavaArguments& arguments, size_t index,
 
 }  // namespace
 
-DesktopSdk::DesktopSdk(DesktopSdkSettings settings)
+DesktopSdk::DesktopSdk(DesktopSdkSettings settings, bool useOpener)
     : settings_(std::make_unique<DesktopSdkSettings>(std::move(settings))),
+      android_(useOpener),
       ads_(*settings_),
       remoteConfig_(*settings_),
       cloud_(*settings_) {}
 
-void DesktopSdk::Install(DesktopSdkSettings settings) {
-  engine::JavaBridge::Install(std::make_shared<DesktopSdk>(std::move(settings)));
+void DesktopSdk::Install(DesktopSdkSettings settings, bool useOpener) {
+  engine::JavaBridge::Install(std::make_shared<DesktopSdk>(std::move(settings), useOpener));
 }
 
 DesktopSdk* DesktopSdk::Installed() {
@@ -55,17 +57,50 @@ DesktopSdk* DesktopSdk::Installed() {
 engine::JavaObject DesktopSdk::FindClass(const std::string& className) {
   if (className == OrvelNimbra::kEntryClass) return {kEntry};
   if (className == kHashMap) return {kEntry + 1000};
+  if (className == kMediationTestSuite) return {kMediation};
+  if (engine::DesktopAndroid::Answers(className)) return android_.FindClass(className);
   throw std::runtime_error("java.lang.ClassNotFoundException: " + className);
 }
 
 void DesktopSdk::CallStaticVoid(engine::JavaObject javaClass, const std::string& method,
-                                const engine::JavaArguments&) {
+                                const engine::JavaArguments& arguments) {
+  if (android_.Holds(javaClass)) return android_.CallStaticVoid(javaClass, method, arguments);
+  if (javaClass.id == kMediation && (method == "launch" || method == "launchForAdManager")) {
+    engine::Log::Info("[Ad] The mediation test suite opens here on a phone (" + method + ")");
+    return;
+  }
+  if (javaClass.id == kMediation && method == "setUserAgentSuffix") return;
   if (javaClass.id != kEntry || method != "initialize") throw NoSuchMethod(method);
   initialized_ = true;
 }
 
+engine::JavaObject DesktopSdk::CallStaticObject(engine::JavaObject javaClass,
+                                                const std::string& method,
+                                                const engine::JavaArguments& arguments) {
+  if (android_.Holds(javaClass)) return android_.CallStaticObject(javaClass, method, arguments);
+  throw NoSuchMethod(method);
+}
+
+std::int32_t DesktopSdk::GetStaticIntField(engine::JavaObject javaClass, const std::string& field) {
+  if (android_.Holds(javaClass)) return android_.GetStaticIntField(javaClass, field);
+  throw std::runtime_error("java.lang.NoSuchFieldError: " + field);
+}
+
+engine::JavaObject DesktopSdk::CallObject(engine::JavaObject object, const std::string& method,
+                                          const engine::JavaArguments& arguments) {
+  if (android_.Holds(object)) return android_.CallObject(object, method, arguments);
+  throw NoSuchMethod(method);
+}
+
+bool DesktopSdk::CallBool(engine::JavaObject object, const std::string& method,
+                          const engine::JavaArguments& arguments) {
+  if (android_.Holds(object)) return android_.CallBool(object, method, arguments);
+  throw NoSuchMethod(method);
+}
+
 engine::JavaObject DesktopSdk::GetStaticObjectField(engine::JavaObject javaClass,
                                                     const std::string& field) {
+  if (android_.Holds(javaClass)) return android_.GetStaticObjectField(javaClass, field);
   if (javaClass.id != kEntry) throw std::runtime_error("java.lang.NoSuchFieldError: " + field);
   if (!initialized_) throw std::runtime_error("java.lang.IllegalStateException: not initialized");
   if (field == "ad") return {kAd};
@@ -77,6 +112,7 @@ engine::JavaObject DesktopSdk::GetStaticObjectField(engine::JavaObject javaClass
 
 void DesktopSdk::CallVoid(engine::JavaObject object, const std::string& method,
                           const engine::JavaArguments& arguments) {
+  if (android_.Holds(object)) return android_.CallVoid(object, method, arguments);
   switch (object.id) {
     case kAd:
       return CallAd(method);
@@ -139,7 +175,9 @@ std::string DesktopSdk::CallString(engine::JavaObject object, const std::string&
   return remoteConfig_.Get(Text(arguments, 0, method), Text(arguments, 1, method));
 }
 
-engine::JavaObject DesktopSdk::NewObject(const std::string& className) {
+engine::JavaObject DesktopSdk::NewObject(const std::string& className,
+                                         const engine::JavaArguments& arguments) {
+  if (engine::DesktopAndroid::Answers(className)) return android_.NewObject(className, arguments);
   if (className != kHashMap)
     throw std::runtime_error("java.lang.InstantiationException: " + className);
   return Keep(nlohmann::ordered_json::object());
@@ -169,6 +207,7 @@ engine::JavaObject DesktopSdk::CallObjectMethod(engine::JavaObject object,
 }
 
 void DesktopSdk::DeleteLocalRef(engine::JavaObject object) {
+  if (android_.Holds(object)) return android_.DeleteLocalRef(object);
   held_.erase(object.id);
 }
 

@@ -64,9 +64,22 @@ void OrvelNimbra::Call(engine::JavaObject object, const char* method,
   }
 }
 
+// The action holds the bridge itself: on a phone it runs on the UI thread, off the App.
 void OrvelNimbra::CallOnUiThread(engine::JavaObject object, const char* method) {
   if (!object) return;
-  engine::JavaBridge::Get().RunOnUiThread([object, method] { Call(object, method); });
+  engine::JavaBridge::Get();
+  const std::shared_ptr<engine::IJavaBridge> java = engine::JavaBridge::installed();
+  try {
+    java->RunOnUiThread([java, object, method] {
+      try {
+        java->CallVoid(object, method, {});
+      } catch (...) {
+        engine::Log::Exception(std::current_exception());
+      }
+    });
+  } catch (...) {
+    engine::Log::Exception(std::current_exception());
+  }
 }
 
 void OrvelNimbra::Ad::LoadBanner() {

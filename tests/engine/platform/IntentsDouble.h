@@ -5,11 +5,12 @@
 
 #include "engine/platform/IIntents.h"
 
-// Records views and opened addresses; views of an app fail unless the app is installed.
+// Records views, opened addresses and sent texts; views of an app fail unless the app is installed.
 class IntentsDouble : public engine::IIntents {
  public:
   std::vector<std::string> views;
   std::vector<std::string> urls;
+  std::vector<std::string> sent;
   bool storeInstalled = true;
 
   bool View(const std::string& packageName, const std::string& uri) override {
@@ -18,6 +19,10 @@ class IntentsDouble : public engine::IIntents {
   }
   bool OpenURL(const std::string& url) override {
     urls.push_back(url);
+    return true;
+  }
+  bool Send(const std::string& title, const std::string& text) override {
+    sent.push_back(title + ": " + text);
     return true;
   }
 };

@@ -29,7 +29,7 @@ class OrvelNimbraTest : public EngineTest {
 TEST_F(OrvelNimbraTest, StartUpReadsTheFourObjectsInOrder) {
   Bridge::Initialize();
   EXPECT_EQ(java->calls,
-            (std::vector<std::string>{"FindClass(com.orvel.nimbra.Nimbra)", "static.initialize()",
+            (std::vector<std::string>{"FindClass(com.orvel.nimbra.Nimbra)", "Nimbra.initialize()",
                                       "field.ad", "field.analytics", "field.remoteConfig",
                                       "field.playServices"}));
   EXPECT_TRUE(Logged("[Nimbra] Initializing Nimbra..."));
