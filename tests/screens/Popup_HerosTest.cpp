@@ -25,6 +25,22 @@ class Popup_HerosTest : public ScreenTest {
   }
 };
 
+TEST_F(Popup_HerosTest, TheSlotsFormAGridOnEveryOpeningAndPage) {
+  Open<Popup_Heros>();
+  Seconds(1.5);
+  ExpectGrid("#Panel/Grid/Item", "#Panel/Grid/Slot");
+  for (const char* page : {"#Panel/Next", "#Panel/Prev"}) {
+    SCOPED_TRACE(page);
+    ASSERT_TRUE(Tap(page));
+    ExpectGrid("#Panel/Grid/Item", "#Panel/Grid/Slot");
+  }
+  Back();
+  Seconds(2);
+  Open<Popup_Heros>();
+  Seconds(1.5);
+  ExpectGrid("#Panel/Grid/Item", "#Panel/Grid/Slot");
+}
+
 TEST_F(Popup_HerosTest, ShowsNineSlotsOfTheStoredSetWithItsPrice) {
   Open<Popup_Heros>();
   for (int slot = 0; slot < 9; ++slot) {
