@@ -28,6 +28,7 @@ void State_Playing::Start() {
   const bool hasFood = Oro::PlayInfo::foodId() > 0;
   if (progressView) progressView->SetActive(hasFood);
   if (totalGemsView) totalGemsView->SetActive(!hasFood);
+  if (gemsView && !hasFood) gemsView->SetActive(false);
   Brevon::UiShowHide::ShowAll(*transform());
   Hero* hero = PlayGround::hero().get();
   if (hero) {
