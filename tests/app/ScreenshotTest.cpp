@@ -362,7 +362,7 @@ TEST_F(ScreenTourTest, HeroesGridSettingsSwitchAndGemRush) {
   // bot and the tour bought are owned, one of them played.
   std::map<std::string, int> looks;
   for (int tile = 0; tile < 9; ++tile) {
-    const glm::ivec3 color = At(*heroes, 78 + 204 * (tile % 3), 267 + 204 * (tile / 3));
+    const glm::ivec3 color = At(*heroes, 78 + 204 * (tile % 3), 337 + 204 * (tile / 3));
     const auto near = [&](glm::ivec3 expected) {
       return glm::all(glm::lessThanEqual(glm::abs(color - expected), glm::ivec3(12)));
     };
@@ -406,14 +406,15 @@ TEST_F(ScreenshotTest, ShowsEachPopup) {
   const std::pair<std::string, std::vector<Look>> popups[] = {
       {"Popup_Heros",
        {{"card", {60, 600}, cream},
-        {"ribbon", {160, 110}, orange},
-        {"the played hero's yellow slot", {164, 355}, {255, 235, 4}},
-        {"a locked slot", {300, 355}, {202, 189, 221}}}},
+        {"ribbon", {160, 180}, orange},
+        {"the played hero's yellow slot", {164, 425}, {255, 235, 4}},
+        {"a locked slot", {300, 425}, {202, 189, 221}}}},
       {"Popup_OpenChest",
        {{"card", {60, 600}, cream},
-        {"ribbon", {90, 100}, orange},
-        {"a chest's lid", {170, 330}, {217, 115, 31}},
-        {"the 3-keys offer", {150, 920}, blue}}},
+        {"ribbon", {90, 170}, orange},
+        {"a chest's lid", {170, 400}, {217, 115, 31}},
+        {"the 3-keys offer", {150, 970}, blue},
+        {"the home screen's gem icon above it", {55, 70}, {17, 74, 124}}}},
       {"Popup_Settings",
        {{"ribbon", {100, 260}, blue}, {"the music switch's track, on", {530, 452}, {56, 194, 92}}}},
       {"Popup_Rateus",
