@@ -103,6 +103,18 @@ TEST_F(Popup_HerosTest, TappingAnOwnedSlotPlaysItsHeroAndALockedOneChangesNothin
   EXPECT_NE(previous->color, UiHerosItem::kSelectedColor);
 }
 
+TEST_F(Popup_HerosTest, TheChosenHeroIsStillPlayedAfterTheGameWasKilled) {
+  Oro::Profile::AddHero(2);
+  Oro::Profile::Save();
+  Open<Popup_Heros>();
+  Seconds(1.5);
+  ASSERT_TRUE(Tap("#Panel/Grid/Slot2"));
+  Relaunch(false);
+  Launch();
+  StepUntilLogged("Loaded player profile", 5);
+  EXPECT_EQ(Oro::Profile::Hero(), 2);
+}
+
 TEST_F(Popup_HerosTest, TheAdvertButtonShowsOnlyWithAReward) {
   Infrastructure::Config::AdPlaces().rewardClaim.reward = 0;
   Open<Popup_Heros>();
