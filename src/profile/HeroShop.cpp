@@ -74,6 +74,8 @@ bool HeroShop::Select(int heroId) {
   if (!Profile::HasHero(heroId) || Profile::Hero() == heroId) return false;
   PlayInfo::heroId() = heroId;
   Profile::SetHero(heroId);
+  // Saved at once: the choice outlives a process ended without a pause.
+  Profile::Save();
   PlayGround::Instance().ResetHero();
   return true;
 }

@@ -41,11 +41,12 @@ void Popup_Heros::DisplayHeros() {
   itemTemplate->gameObject()->SetActive(false);
   Brevon::TransformEx::RemoveChildren(*grid, 1);
   setIndex_ = Oro::HeroShop::ShownSet();
+  const int perRow = Brevon::UiGrid::Columns(columns, "States/Popup_Heros");
   const glm::vec2 first = itemTemplate->rectTransform()->anchoredPosition;
   const std::vector<int> heroes = Oro::HeroShop::Heroes(setIndex_);
   for (size_t i = 0; i < heroes.size(); ++i) {
     auto* slot = Brevon::ObjectEx::Clone<UiHerosItem>(*itemTemplate);
-    Brevon::UiGrid::Place(*slot->rectTransform(), first, static_cast<int>(i), columns, cellSpacing);
+    Brevon::UiGrid::Place(*slot->rectTransform(), first, static_cast<int>(i), perRow, cellSpacing);
     slot->gameObject()->SetName("Slot" + std::to_string(i));
     slot->Setup(heroes[i]);
     slot->gameObject()->SetActive(true);

@@ -35,10 +35,11 @@ void Popup_OpenChest::Awake() {
 
 void Popup_OpenChest::Start() {
   if (chestTemplate) {
+    const int perRow = Brevon::UiGrid::Columns(columns, "States/Popup_OpenChest");
     const glm::vec2 first = chestTemplate->rectTransform()->anchoredPosition;
     for (int i = 0; i < Oro::Chests::kBoardSize; ++i) {
       auto* chest = Brevon::ObjectEx::Clone<UiChestItem>(*chestTemplate);
-      Brevon::UiGrid::Place(*chest->rectTransform(), first, i, columns, cellSpacing);
+      Brevon::UiGrid::Place(*chest->rectTransform(), first, i, perRow, cellSpacing);
       chest->gameObject()->SetName("Chest" + std::to_string(i));
       chest->Setup([this] {
         ++openedCount;

@@ -1,5 +1,6 @@
 #include "screens/Popup_Rewards.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -13,7 +14,8 @@
 REGISTER_COMPONENT(Popup_Rewards);
 
 Popup_Rewards* Popup_Rewards::Setup(int gems, int heroId, float showDelay) {
-  gems_ = gems;
+  gems_ = std::max(0, gems);
+  UiGemsPresenter::Hold(gems_);
   if (emptyContent) emptyContent->SetActive(heroId <= 0 && gems <= 0);
   if (gems <= 0) {
     if (gemsContent) gemsContent->SetActive(false);
@@ -39,9 +41,19 @@ void Popup_Rewards::Awake() {
 }
 
 void Popup_Rewards::Back() {
-  if (gems_ > 0 && gemsContent) UiGemsPresenter::Add(*gemsContent->transform(), gems_);
+  if (gems_ > 0 && gemsContent) {
+    UiGemsPresenter::Add(*gemsContent->transform(), gems_);
+  } else {
+    UiGemsPresenter::Release(gems_);
+  }
   gems_ = 0;
   GameState::Back();
+}
+
+void Popup_Rewards::OnDestroy() {
+  // Closed without Back (the stack was reset): the gems show at once.
+  UiGemsPresenter::Release(gems_);
+  GameState::OnDestroy();
 }
 
 void Popup_Rewards::Start() {

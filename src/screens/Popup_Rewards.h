@@ -34,12 +34,14 @@ class Popup_Rewards : public Brevon::GameState {
     f("delay", delay);
   }
 
-  // Hides what there is not to give; call right after opening, before the first frame.
+  // Hides what there is not to give; call right after opening, before the first frame. The
+  // gems, already paid, stay off the gem counters until they fly there on closing.
   Popup_Rewards* Setup(int gems, int heroId, float delay);
 
   void Awake() override;
   void Start() override;
   void Back() override;
+  void OnDestroy() override;
 
  private:
   engine::Routine Present();

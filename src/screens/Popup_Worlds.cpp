@@ -1,8 +1,9 @@
 #include "screens/Popup_Worlds.h"
 
+#include "config/OroConfig.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "framework/SocialAndSharing.h"
 #include "profile/OroProfile.h"
 #include "screens/ScreenStack.h"
 #include "ui/UiShowHide.h"
@@ -13,10 +14,8 @@ void Popup_Worlds::Start() {
   if (facebookButton) facebookButton->gameObject()->SetActive(false);
   if (instagramButton) {
     instagramButton->gameObject()->SetActive(Oro::Profile::DidCheckInstagram());
-    // Opening pages in the system browser comes with the store intents.
-    instagramButton->onClick.Add(*this, [this] {
-      engine::Log::Info("[Popup_Worlds] The browser cannot open " + socialPage + " yet");
-    });
+    instagramButton->onClick.Add(
+        *this, [] { Brevon::SocialAndSharing::OpenURL(Oro::Config::Socials().socialPageUrl); });
   }
   if (closeButton) {
     closeButton->onClick.Add(*this, [this] {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/assets/ReferenceCodecs.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -13,15 +11,12 @@ class Popup_Worlds : public Brevon::GameState {
   engine::Ref<engine::Button> facebookButton;
   engine::Ref<engine::Button> instagramButton;
   engine::Ref<engine::Button> closeButton;
-  // The studio's social page.
-  std::string socialPage;
 
   template <class F>
   void Fields(F& f) {
     f("facebookButton", facebookButton);
     f("instagramButton", instagramButton);
     f("closeButton", closeButton);
-    f("socialPage", socialPage);
   }
 
   void Start() override;

@@ -58,9 +58,10 @@ void State_Main::Start() {
   if (reward.gems > 0 || reward.hero > 0) Rateus::AddJoy(1);
   ResetLevelModel();
   PlayGround::Instance().Load();
-  Rateus::CheckJoy([home = engine::Ref<State_Main>(this)] {
-    if (home) Brevon::UiShowHide::ShowAll(*home->transform());
-  });
+  // The home screen, its counters included, stands behind the rating prompt and the chest
+  // board rather than coming in once they close.
+  Brevon::UiShowHide::ShowAll(*transform());
+  Rateus::CheckJoy(nullptr);
   Brevon::AudioManager::PlayMusic(engine::Random::Range(0, kMusicDraws), kMusicVolume, kMusicFadeIn,
                                   kMusicFadeOut);
   if (Oro::Profile::Keys() >= Oro::Profile::kMaxKeys) {

@@ -35,6 +35,7 @@ void State_Playing::Start() {
   const bool hasFood = Oro::PlayInfo::foodId() > 0;
   if (progressView) progressView->SetActive(hasFood);
   if (totalGemsView) totalGemsView->SetActive(!hasFood);
+  if (gemsView && !hasFood) gemsView->SetActive(false);
   Brevon::UiShowHide::ShowAll(*transform());
   tutorialShown_ = tutorial && tutorial->activeSelf();
   Hero* hero = PlayGround::hero().get();

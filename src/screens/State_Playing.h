@@ -20,7 +20,9 @@ class State_Playing : public Brevon::GameState {
   engine::Ref<PlayerController> controller;
   // Shown on levels with food.
   engine::Ref<engine::GameObject> progressView;
-  // Shown on levels without food.
+  // The gems counter of levels with food (not on the first level).
+  engine::Ref<engine::GameObject> gemsView;
+  // Shown on levels without food: the one gems counter of a gem rush.
   engine::Ref<engine::GameObject> totalGemsView;
   engine::Ref<engine::Slider> heroProgress;
   engine::Ref<engine::Slider> followedProgress;
@@ -33,6 +35,7 @@ class State_Playing : public Brevon::GameState {
   void Fields(F& f) {
     f("controller", controller);
     f("progressView", progressView);
+    f("gemsView", gemsView);
     f("totalGemsView", totalGemsView);
     f("heroProgress", heroProgress);
     f("followedProgress", followedProgress);

@@ -30,13 +30,17 @@ namespace Brevon {
 
 // A label showing one of the player's amounts, read from where the concrete counter T says.
 // Its collect effect flies UI particles from a source to the counter, which rolls up and
-// shakes as each arrives.
+// shakes as each arrives. Every other change of the amount (spending, a console add) rolls the
+// label by as much within a second.
 template <class T>
 class UiResourcePresenter : public Base {
  public:
   enum class SourceType { Profile = 0, PlayInfo = 1 };
 
   static constexpr float kShakeSeconds = 0.1f;
+  // The share of a change still to show that the label rolls each second; it settles once
+  // under half a unit.
+  static constexpr float kRollRate = 8;
 
   SourceType source = SourceType::Profile;
   engine::Ref<UiSimpleParticle> resourceParticle;
@@ -72,11 +76,26 @@ class UiResourcePresenter : public Base {
   // Every active counter of type T, in the order they became active.
   static const std::vector<T*>& all() { return engine::EnabledSet<T>::items(); }
 
+  // Keeps `amount`, already paid, off the counters until Add flies it in (a reward popup that
+  // presents it first) or Release lets it show.
+  static void Hold(int amount) {
+    if (amount > 0) engine::App::Get().Module<Held>().amount += amount;
+  }
+  static void Release(int amount) {
+    Held* held = engine::App::Exists() ? engine::App::Get().GetModule<Held>() : nullptr;
+    if (held) held->amount -= std::clamp(amount, 0, held->amount);
+  }
+
   // Starts the effect on every active counter of T, from a UI rectangle or a world object.
+  // What it releases of the held amount arrives with the particles, not by a roll.
   static void Add(engine::Transform& startTransform, int amount) {
     if (amount <= 0) return;
+    const int held = HeldAmount();
+    Release(amount);
+    const int released = held - HeldAmount();
     auto* rect = dynamic_cast<engine::RectTransform*>(&startTransform);
     for (T* counter : std::vector<T*>(all())) {
+      counter->followed_ += released;
       if (rect) {
         counter->StartParticle(amount, *rect);
       } else {
@@ -99,7 +118,9 @@ class UiResourcePresenter : public Base {
 
   void OnEnable() override {
     engine::EnabledSet<T>::Add(static_cast<T*>(this));
-    currentValue = static_cast<float>(Value());
+    followed_ = Shown();
+    rolling_ = 0;
+    currentValue = static_cast<float>(followed_);
     Show(currentValue);
     if (resourceParticle) {
       arrival_ = resourceParticle->OnQuadStop.Add(*this, [this] { OnArrival(); });
@@ -112,6 +133,7 @@ class UiResourcePresenter : public Base {
   }
 
   void Update() override {
+    Roll();
     if (shakeTime > 0) {
       shakeTime -= engine::Time::unscaledDeltaTime();
       Shake(text ? text->transform() : nullptr, textShakeRange);
@@ -127,8 +149,36 @@ class UiResourcePresenter : public Base {
     glm::vec2 min, max;
   };
 
+  struct Held : engine::AppModule {
+    int amount = 0;
+  };
+
+  static int HeldAmount() {
+    Held* held = engine::App::Exists() ? engine::App::Get().GetModule<Held>() : nullptr;
+    return held ? held->amount : 0;
+  }
+
+  // The amount less what is held back.
+  int Shown() const { return Value() - HeldAmount(); }
+
+  // Takes up a change of the amount since the last frame and rolls the label part of the way.
+  void Roll() {
+    const int now = Shown();
+    rolling_ += static_cast<float>(now - followed_);
+    followed_ = now;
+    if (rolling_ == 0) return;
+    float step = rolling_ * std::min(1.0f, kRollRate * engine::Time::unscaledDeltaTime());
+    if (std::abs(rolling_ - step) < 0.5f) step = rolling_;
+    rolling_ -= step;
+    currentValue += step;
+    Show(currentValue);
+  }
+
   void Show(float value) {
-    if (text) text->text = std::to_string(static_cast<int>(std::lround(value)));
+    const int shown = static_cast<int>(std::lround(value));
+    if (!text || shown == shownText_) return;
+    shownText_ = shown;
+    text->text = std::to_string(shown);
   }
 
   void OnArrival() {
@@ -198,6 +248,11 @@ class UiResourcePresenter : public Base {
   }
 
   int arrival_ = 0;
+  // The shown amount as last taken up, and what of its changes is still to roll in.
+  int followed_ = 0;
+  float rolling_ = 0;
+  // The number the text shows; none yet.
+  std::optional<int> shownText_;
 };
 
 }  // namespace Brevon

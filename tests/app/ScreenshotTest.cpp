@@ -332,6 +332,66 @@ TEST_F(ScreenTourTest, ReviveOfferAndLose) {
   ExpectDominant(*lose, {"try again button", {200, 830}, 0});
 }
 
+// After three levels, with gems added: the heroes grid with several owned heroes, the settings
+// with the music switched off, and the gem rush that comes next with its one gems counter.
+TEST_F(ScreenTourTest, HeroesGridSettingsSwitchAndGemRush) {
+  ASSERT_EQ(RunGame({"--headless", "--autoplay", "3", "--data-dir", (folder / "data").string()}),
+            0);
+  std::vector<std::string> tour = {
+      R"({"cmd":"frames","n":200})", R"({"cmd":"console","line":"add gems 3000"})",
+      R"({"cmd":"open","screen":"Popup_Heros"})", R"({"cmd":"frames","n":90})"};
+  for (int bought = 0; bought < 3; ++bought) {
+    tour.insert(tour.end(), {R"({"cmd":"tap","path":"Canvas/Popup_Heros/Panel/ByGems/Unlock"})",
+                             R"({"cmd":"frames","n":30})", R"({"cmd":"key","key":"back"})",
+                             R"({"cmd":"frames","n":30})"});
+  }
+  tour.insert(
+      tour.end(),
+      {R"({"cmd":"frames","n":60})", Shot("heroes"), R"({"cmd":"key","key":"back"})",
+       R"({"cmd":"frames","n":60})", R"({"cmd":"open","screen":"Popup_Settings"})",
+       R"({"cmd":"frames","n":90})",
+       R"({"cmd":"tap","path":"Canvas/Popup_Settings/Panel/Music/Switch"})",
+       R"({"cmd":"frames","n":30})", Shot("settings"), R"({"cmd":"key","key":"back"})",
+       R"({"cmd":"frames","n":60})", R"({"cmd":"tap","path":"Canvas/State_Main/TapToPlay"})",
+       R"({"cmd":"seconds","s":6})", Shot("rush")});
+  Tour(tour);
+  const glm::ivec3 owned(158, 143, 219), played(255, 235, 4), locked(202, 189, 221);
+  const auto heroes = Load("heroes");
+  ASSERT_NE(heroes, nullptr);
+  // Each tile's top-left inside corner, row by row, in one of the three looks: the heroes the
+  // bot and the tour bought are owned, one of them played.
+  std::map<std::string, int> looks;
+  for (int tile = 0; tile < 9; ++tile) {
+    const glm::ivec3 color = At(*heroes, 78 + 204 * (tile % 3), 337 + 204 * (tile / 3));
+    const auto near = [&](glm::ivec3 expected) {
+      return glm::all(glm::lessThanEqual(glm::abs(color - expected), glm::ivec3(12)));
+    };
+    const char* look = near(owned)    ? "owned"
+                       : near(played) ? "played"
+                       : near(locked) ? "locked"
+                                      : "other";
+    ++looks[look];
+  }
+  EXPECT_EQ(looks["played"], 1);
+  EXPECT_GE(looks["owned"], 3);
+  EXPECT_GE(looks["locked"], 1);
+  EXPECT_EQ(looks["other"], 0);
+  const auto settings = Load("settings");
+  ASSERT_NE(settings, nullptr);
+  const glm::ivec3 white(255, 255, 255), offTrack(158, 153, 179), onTrack(56, 194, 92);
+  ExpectColor(*settings, "the music switch's knob, left", {491, 430}, white);
+  ExpectColor(*settings, "the music switch's track, off", {566, 452}, offTrack);
+  ExpectColor(*settings, "the sound switch's knob, right", {568, 550}, white);
+  ExpectColor(*settings, "the sound switch's track, on", {530, 572}, onTrack);
+  const auto rush = Load("rush");
+  ASSERT_NE(rush, nullptr);
+  // The one counter, wide and dark over the sky; where a second counter stood, the sky.
+  ExpectColor(*rush, "the gems counter, left", {290, 50}, {59, 79, 140});
+  ExpectColor(*rush, "the gems counter, right", {520, 95}, {62, 80, 141});
+  ExpectDominant(*rush, {"no second counter", {650, 70}, 2});
+  ExpectColor(*rush, "the GEM RUSH ribbon", {258, 140}, {245, 82, 133});
+}
+
 // Each popup over the dimmed home screen, in one session: its cream card under a coloured
 // ribbon and the controls that say which screen it is; the single chest's payout in the reward
 // popup over it. The back key closes each in turn (it has faded out before the next shot); the
@@ -346,16 +406,17 @@ TEST_F(ScreenshotTest, ShowsEachPopup) {
   const std::pair<std::string, std::vector<Look>> popups[] = {
       {"Popup_Heros",
        {{"card", {60, 600}, cream},
-        {"ribbon", {160, 110}, orange},
-        {"the played hero's yellow slot", {164, 355}, {255, 235, 4}},
-        {"a locked slot", {300, 355}, {202, 189, 221}}}},
+        {"ribbon", {160, 180}, orange},
+        {"the played hero's yellow slot", {164, 425}, {255, 235, 4}},
+        {"a locked slot", {300, 425}, {202, 189, 221}}}},
       {"Popup_OpenChest",
        {{"card", {60, 600}, cream},
-        {"ribbon", {90, 100}, orange},
-        {"a chest's lid", {170, 330}, {217, 115, 31}},
-        {"the 3-keys offer", {150, 920}, blue}}},
+        {"ribbon", {90, 170}, orange},
+        {"a chest's lid", {170, 400}, {217, 115, 31}},
+        {"the 3-keys offer", {150, 970}, blue},
+        {"the home screen's gem icon above it", {55, 70}, {17, 74, 124}}}},
       {"Popup_Settings",
-       {{"ribbon", {100, 260}, blue}, {"the music switch, on", {462, 400}, {56, 194, 92}}}},
+       {{"ribbon", {100, 260}, blue}, {"the music switch's track, on", {530, 452}, {56, 194, 92}}}},
       {"Popup_Rateus",
        {{"card", {60, 600}, cream},
         {"ribbon", {110, 330}, {245, 89, 140}},
@@ -366,7 +427,8 @@ TEST_F(ScreenshotTest, ShowsEachPopup) {
       {"Popup_Rewards",
        {{"card", {120, 800}, {50, 42, 112}}, {"the gems tile", {190, 600}, {40, 33, 93}}}},
       {"Popup_Loading",
-       {{"the cover", {30, 30}, {77, 140, 242}}, {"the title", {360, 500}, {255, 209, 51}}}},
+       {{"the cover", {30, 30}, {77, 140, 242}},
+        {"the logo, where the home screen's stands", {352, 270}, {255, 214, 64}}}},
   };
   std::vector<std::string> commands;
   const auto add = [&](std::vector<std::string> more) {

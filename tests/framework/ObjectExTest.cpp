@@ -75,6 +75,23 @@ TEST_F(ObjectExTest, CloneOfARootStaysAtTheTopAndRectanglesAreCopied) {
   EXPECT_EQ(copiedRect->sizeDelta, glm::vec2(-20, 40));
 }
 
+// A grid's cells are copies of a laid-out cell moved by their anchored position: the copy goes
+// where that says, not back to the place its source was laid out at.
+TEST_F(ObjectExTest, ACopyOfALaidOutRectangleGoesWhereItsAnchoredPositionSays) {
+  GameObject* grid = GameObject::CreateUI("Grid");
+  static_cast<engine::RectTransform*>(grid->transform())->sizeDelta = {600, 600};
+  GameObject* cell = GameObject::CreateUI("Cell", grid->transform());
+  auto* rect = static_cast<engine::RectTransform*>(cell->transform());
+  rect->anchoredPosition = {-200, 200};
+  const auto laidOut = rect->GetWorldCorners();
+  auto* copy = static_cast<engine::RectTransform*>(ObjectEx::Clone(*cell)->transform());
+  copy->anchoredPosition = {0, 200};
+  const auto corners = copy->GetWorldCorners();
+  EXPECT_EQ(copy->anchoredPosition, glm::vec2(0, 200));
+  EXPECT_FLOAT_EQ(corners[0].x - laidOut[0].x, 200);
+  EXPECT_FLOAT_EQ(corners[0].y, laidOut[0].y);
+}
+
 TEST_F(ObjectExTest, CloneUnderAnotherParentAndGetComponentBelow) {
   GameObject* source = GameObject::Create("Source");
   GameObject* hidden = GameObject::Create("Hidden", source->transform());

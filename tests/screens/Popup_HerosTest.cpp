@@ -25,6 +25,22 @@ class Popup_HerosTest : public ScreenTest {
   }
 };
 
+TEST_F(Popup_HerosTest, TheSlotsFormAGridOnEveryOpeningAndPage) {
+  Open<Popup_Heros>();
+  Seconds(1.5);
+  ExpectGrid("#Panel/Grid/Item", "#Panel/Grid/Slot");
+  for (const char* page : {"#Panel/Next", "#Panel/Prev"}) {
+    SCOPED_TRACE(page);
+    ASSERT_TRUE(Tap(page));
+    ExpectGrid("#Panel/Grid/Item", "#Panel/Grid/Slot");
+  }
+  Back();
+  Seconds(2);
+  Open<Popup_Heros>();
+  Seconds(1.5);
+  ExpectGrid("#Panel/Grid/Item", "#Panel/Grid/Slot");
+}
+
 TEST_F(Popup_HerosTest, ShowsNineSlotsOfTheStoredSetWithItsPrice) {
   Open<Popup_Heros>();
   for (int slot = 0; slot < 9; ++slot) {
@@ -85,6 +101,18 @@ TEST_F(Popup_HerosTest, TappingAnOwnedSlotPlaysItsHeroAndALockedOneChangesNothin
   const auto* previous = Find("#Panel/Grid/Slot0")->GetComponent<engine::Image>();
   EXPECT_EQ(selected->color, UiHerosItem::kSelectedColor);
   EXPECT_NE(previous->color, UiHerosItem::kSelectedColor);
+}
+
+TEST_F(Popup_HerosTest, TheChosenHeroIsStillPlayedAfterTheGameWasKilled) {
+  Oro::Profile::AddHero(2);
+  Oro::Profile::Save();
+  Open<Popup_Heros>();
+  Seconds(1.5);
+  ASSERT_TRUE(Tap("#Panel/Grid/Slot2"));
+  Relaunch(false);
+  Launch();
+  StepUntilLogged("Loaded player profile", 5);
+  EXPECT_EQ(Oro::Profile::Hero(), 2);
 }
 
 TEST_F(Popup_HerosTest, TheAdvertButtonShowsOnlyWithAReward) {

@@ -6,8 +6,10 @@
 #include "config/InfrastructureConfig.h"
 #include "engine/platform/IntentsDouble.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "flow/Loader.h"
 #include "screens/Loading.h"
+#include "screens/State_Main.h"
 
 namespace {
 
@@ -69,3 +71,32 @@ TEST_F(Popup_LoadingTest, AForcedUpdateKeepsTheCoverAndItsButtonOpensTheStoreAnd
 }
 
 }  // namespace
+
+// The cover hides the home screen opened under it until it goes, then fades out once; its
+// logo lies where the home screen's does, so that the fade shows one logo.
+TEST_F(Popup_LoadingTest, TheCoverIsOpaqueWhileItCoversThenFadesOutOnce) {
+  Brevon::GameManager::OpenState<State_Main>(true);
+  Popup_Loading::Show();
+  auto* cover = Loading::instance();
+  ASSERT_NE(cover, nullptr);
+  const auto* group = cover->GetComponent<engine::CanvasGroup>();
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    ASSERT_EQ(group->alpha, 1.0f) << "frame " << frame;
+  }
+  screen = cover;
+  const auto logo = RectOf("#Default/Title")->GetWorldCorners();
+  screen = Brevon::GameManager::CurrentState();
+  EXPECT_EQ(logo, RectOf("#Title")->GetWorldCorners());
+  const engine::Ref<engine::GameObject> covering(cover->gameObject());
+  Popup_Loading::Hide();
+  float last = 1;
+  while (covering && engine::Time::time() < 10) {
+    Step();
+    if (!covering) break;
+    EXPECT_LE(group->alpha, last);
+    last = group->alpha;
+  }
+  EXPECT_FALSE(covering) << "gone once faded";
+  EXPECT_LT(last, 0.05f);
+}

@@ -4,6 +4,7 @@
 
 #include "ScreenTest.h"
 #include "config/InfrastructureConfig.h"
+#include "profile/Chests.h"
 #include "screens/Popup_Rewards.h"
 #include "services/AdProviderDouble.h"
 #include "world/Factory.h"
@@ -50,6 +51,19 @@ class Popup_OpenChestTest : public ScreenTest {
 
   std::shared_ptr<AdProviderDouble> ads = std::make_shared<AdProviderDouble>();
 };
+
+TEST_F(Popup_OpenChestTest, TheChestsFormAGridOnEveryOpening) {
+  Oro::Profile::SetKeys(0);
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    Open<Popup_OpenChest>();
+    Seconds(1.5);
+    ExpectGrid("#Panel/Board/Chest", "#Panel/Board/Chest");
+    EXPECT_EQ(Oro::Chests::TotalOpened(), 0) << "no key, no chest opened";
+    Back();
+    Seconds(2);
+  }
+}
 
 TEST_F(Popup_OpenChestTest, ThreeKeysOpenThreeChestsAndTheBoardKeepsThePlayerMeanwhile) {
   auto* board = Open<Popup_OpenChest>();

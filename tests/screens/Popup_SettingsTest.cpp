@@ -8,6 +8,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/RecordingJavaBridge.h"
 #include "framework/AudioManager.h"
+#include "ui/UiSwitch.h"
 
 namespace {
 
@@ -39,6 +40,27 @@ TEST_F(Popup_SettingsTest, TheSwitchesShowAndChangeTheStoredSettings) {
   Tap("#Panel/Vibration/Switch");
   EXPECT_EQ(Brevon::AudioManager::MusicVolume(), 1.0f);
   EXPECT_FALSE(Settings::Vibration());
+}
+
+// Off and on read at a glance: the knob at that end, the track's colour and the label.
+TEST_F(Popup_SettingsTest, ASwitchShowsItsStateByKnobColourAndLabel) {
+  Brevon::AudioManager::SetMusicVolume(0);
+  Open<Popup_Settings>();
+  Seconds(1.5);
+  const auto* look = Find("#Panel/Music/Switch")->GetComponent<Brevon::UiSwitch>();
+  ASSERT_NE(look, nullptr);
+  for (const bool on : {false, true, false}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    EXPECT_EQ(Switch("Music")->isOn(), on);
+    EXPECT_EQ(Find("#Panel/Music/Switch/On")->activeSelf(), on);
+    EXPECT_EQ(Find("#Panel/Music/Switch/Off")->activeSelf(), !on);
+    EXPECT_EQ(look->track->color, on ? look->onColor : look->offColor);
+    const float knob = RectOf("#Panel/Music/Switch/Knob")->GetWorldCenter().x;
+    const float middle = RectOf("#Panel/Music/Switch")->GetWorldCenter().x;
+    EXPECT_EQ(knob > middle, on) << "the knob sits at the " << (on ? "right" : "left");
+    Tap("#Panel/Music/Switch");
+    Seconds(0.5);
+  }
 }
 
 // The code counts when the edit ends, not on the popup's first frame; it is never logged.

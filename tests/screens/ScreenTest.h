@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +69,36 @@ class ScreenTest : public ProfileFixture {
     engine::Input::PointerRelease(centre);
     Step();
     return pressed && pressed->transform()->IsChildOf(target->transform());
+  }
+
+  engine::RectTransform* RectOf(std::string_view path) const {
+    return static_cast<engine::RectTransform*>(Find(path)->transform());
+  }
+
+  // The cells `cellPrefix`0 to 8, copies of `templatePath`, lie apart as three rows of three
+  // inside the screen's panel, and a tap on each reaches that cell. The hidden template keeps
+  // the first place (read as the driver's find reads it, which lays it out).
+  void ExpectGrid(std::string_view templatePath, std::string_view cellPrefix) {
+    const auto panel = RectOf("#Panel")->GetWorldCorners();
+    const std::string first = std::string(cellPrefix) + "0";
+    EXPECT_EQ(RectOf(templatePath)->GetWorldCorners(), RectOf(first)->GetWorldCorners());
+    std::set<std::pair<int, int>> corners;
+    std::set<int> columns, rows;
+    for (int cell = 0; cell < 9; ++cell) {
+      const std::string path = std::string(cellPrefix) + std::to_string(cell);
+      SCOPED_TRACE(path);
+      const auto rect = RectOf(path)->GetWorldCorners();
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(rect[0], panel[0])) &&
+                  glm::all(glm::lessThanEqual(rect[2], panel[2])));
+      const int x = static_cast<int>(rect[0].x), y = static_cast<int>(rect[0].y);
+      corners.emplace(x, y);
+      columns.insert(x);
+      rows.insert(y);
+      EXPECT_TRUE(Tap(path));
+    }
+    EXPECT_EQ(corners.size(), 9u);
+    EXPECT_EQ(columns.size(), 3u);
+    EXPECT_EQ(rows.size(), 3u);
   }
 
   void Seconds(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5)); }

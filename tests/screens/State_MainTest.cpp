@@ -4,13 +4,19 @@
 
 #include "ScreenTest.h"
 #include "flow/PlayInfo.h"
+#include "profile/HeroShop.h"
 #include "profile/Profile.h"
+#include "profile/ProfileCommands.h"
 #include "screens/InstagramReward.h"
 #include "screens/Popup_Confirm.h"
 #include "screens/Popup_Heros.h"
+#include "screens/Popup_Rateus.h"
+#include "screens/Popup_Rewards.h"
 #include "screens/Popup_Settings.h"
 #include "screens/UiDailyReward.h"
+#include "services/Rateus.h"
 #include "ui/UiShowHide.h"
+#include "world/Factory.h"
 #include "world/PlayGround.h"
 
 namespace {
@@ -74,3 +80,61 @@ TEST_F(State_MainTest, BackAsksWhetherToQuitAndNoKeepsEverything) {
 }
 
 }  // namespace
+
+class State_MainCountersTest : public ScreenTest {
+ protected:
+  std::string GemsShown() { return Find("#TopBar/Gems/Count")->GetComponent<engine::Text>()->text; }
+};
+
+// Spending and the console's adds reach the home screen's counter within a second, rolling.
+TEST_F(State_MainCountersTest, TheGemCounterFollowsEveryChangeOfTheProfile) {
+  Oro::Factory::Heros::InstallHeroSets();
+  Infrastructure::Profile::EarnGems(Oro::HeroShop::Price(0) + 40, "test", "start");
+  Open<State_Main>();
+  Seconds(1.5);
+  EXPECT_EQ(GemsShown(), std::to_string(Oro::HeroShop::Price(0) + 40));
+  ASSERT_GT(Oro::HeroShop::BuyRandom(0), 0);
+  Seconds(0.1);
+  const int midway = std::stoi(GemsShown());
+  EXPECT_LT(midway, Oro::HeroShop::Price(0) + 40);
+  EXPECT_GT(midway, 40) << "it rolls down";
+  Seconds(0.9);
+  EXPECT_EQ(GemsShown(), "40");
+  Oro::ProfileCommands::AddGems(1000);
+  Seconds(1);
+  EXPECT_EQ(GemsShown(), "1040");
+}
+
+// A chest's gems are paid at once but reach the counter as the reward popup's flying gems.
+TEST_F(State_MainCountersTest, PaidGemsWaitForTheirFlightFromTheRewardPopup) {
+  Open<State_Main>();
+  Seconds(1.5);
+  Infrastructure::Profile::EarnGems(60, "test", "chest");
+  auto* rewards = Brevon::GameManager::OpenPopup<Popup_Rewards>()->Setup(60, 0, 0);
+  Seconds(1.5);
+  EXPECT_EQ(GemsShown(), "0") << "not before they fly";
+  rewards->Back();
+  int shown = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    const int now = std::stoi(GemsShown());
+    EXPECT_GE(now, shown) << "the count only goes up, frame " << frame;
+    shown = now;
+  }
+  EXPECT_EQ(shown, 60);
+}
+
+// The chest board and the rating prompt that a win brings open over the home screen, its
+// counters shown.
+TEST_F(State_MainTest, PopupsOnArrivalOpenOverTheShownHomeScreen) {
+  Popup_Rateus::Initialize();
+  Rateus::SetJoy(Rateus::kPromptJoy);
+  Oro::Profile::SetKeys(Oro::Profile::kMaxKeys);
+  Open<State_Main>();
+  Seconds(1.5);
+  ASSERT_NE(Brevon::GameManager::CurrentPopup(), nullptr);
+  EXPECT_EQ(Brevon::GameManager::stateStack().size(), 2u) << "the rating prompt and the board";
+  for (const char* shown : {"#TopBar/Gems", "#TopBar/Keys", "#Title", "#TapToPlay"}) {
+    EXPECT_TRUE(Find(shown)->GetComponent<Brevon::UiShowHide>()->Visible()) << shown;
+  }
+}

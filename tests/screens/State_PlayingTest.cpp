@@ -5,10 +5,12 @@
 #include "ScreenTest.h"
 #include "engine/core/Time.h"
 #include "flow/PlayInfo.h"
+#include "profile/OroProfile.h"
 #include "screens/Popup_Lose.h"
 #include "screens/Popup_Pause.h"
 #include "screens/Popup_Prelose.h"
 #include "screens/State_Main.h"
+#include "screens/UiPlayModelView.h"
 #include "services/Ad.h"
 #include "services/ScriptedAdProvider.h"
 #include "world/Followed.h"
@@ -214,3 +216,23 @@ TEST_F(State_PlayingTest, ALostRunEndsThroughTheLosePopupAndItsButton) {
 }
 
 }  // namespace
+
+// A gem rush shows one gems counter, on one line, with room for four-digit amounts.
+TEST_F(State_PlayingTest, AGemRushShowsOneGemsCounterWithRoomForFourDigits) {
+  Oro::Profile::SetFoods(4);
+  Play(5);
+  Seconds(1.5);
+  std::vector<UiPlayModelView*> counters;
+  for (auto* view : screen->gameObject()->GetComponentsInChildren<UiPlayModelView>()) {
+    if (view->type == UiPlayModelView::Type::CollectedGems) counters.push_back(view);
+  }
+  ASSERT_EQ(counters.size(), 1u) << "the active ones";
+  Oro::PlayInfo::result().grabGems = 1234;
+  Oro::PlayInfo::result().totalGems = 5678;
+  Seconds(0.2);
+  engine::Text& label = *counters[0]->label;
+  EXPECT_EQ(label.text, "1234/5678");
+  const float width = static_cast<engine::RectTransform*>(label.transform())->rect().width;
+  EXPECT_LE(label.preferredWidth(), width);
+  EXPECT_LT(label.preferredHeight(), 1.5f * label.lineHeight()) << "one line";
+}

@@ -67,10 +67,15 @@ nlohmann::ordered_json ObjectCloner::WriteNode(GameObject& object) {
 
 nlohmann::ordered_json ObjectCloner::WriteTransform(const Transform& transform) {
   nlohmann::ordered_json json;
-  json["position"] = Json(transform.localPosition());
+  const auto* rect = dynamic_cast<const RectTransform*>(&transform);
+  // A rectangle's x and y come from its anchored position at the copy's first layout: a laid
+  // out x and y copied along would read as a position written directly and win over it.
+  glm::vec3 position = transform.localPosition();
+  if (rect) position = {0.0f, 0.0f, position.z};
+  json["position"] = Json(position);
   json["rotation"] = Json(transform.localEulerAngles());
   json["scale"] = Json(transform.localScale());
-  if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
+  if (rect) {
     json["anchorMin"] = Json(rect->anchorMin);
     json["anchorMax"] = Json(rect->anchorMax);
     json["pivot"] = Json(rect->pivot);

@@ -1,0 +1,36 @@
+#include "screens/Popup_Worlds.h"
+
+#include <gtest/gtest.h>
+
+#include "ScreenTest.h"
+#include "config/OroConfig.h"
+#include "engine/platform/IntentsDouble.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+
+class Popup_WorldsTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    engine::Platform::SetIntents(intents);
+  }
+  void TearDown() override {
+    engine::Platform::SetIntents(nullptr);
+    ScreenTest::TearDown();
+  }
+  std::shared_ptr<IntentsDouble> intents = std::make_shared<IntentsDouble>();
+};
+
+// Once the player has seen the studio's page, the social button opens it again.
+TEST_F(Popup_WorldsTest, TheSocialButtonOpensTheStudiosPage) {
+  Oro::Profile::SetDidCheckInstagram(true);
+  Open<Popup_Worlds>();
+  Seconds(1.5);
+  EXPECT_FALSE(Find("#Panel/Facebook")->activeSelf());
+  ASSERT_TRUE(Tap("#Panel/Instagram"));
+  ASSERT_EQ(intents->urls.size(), 1u);
+  EXPECT_EQ(intents->urls[0], Oro::Config::Socials().socialPageUrl);
+}
+
+}  // namespace
