@@ -21,6 +21,7 @@
 #include "screens/State_Win.h"
 #include "services/Ad.h"
 #include "services/Rateus.h"
+#include "ui/UiScreenFade.h"
 #include "ui/UiShowHide.h"
 #include "world/PlayGround.h"
 
@@ -58,6 +59,8 @@ void State_Main::Start() {
   if (reward.gems > 0 || reward.hero > 0) Rateus::AddJoy(1);
   ResetLevelModel();
   PlayGround::Instance().Load();
+  // The new level stands: a veil over the old one lifts.
+  Brevon::UiScreenFade::Reveal();
   Rateus::CheckJoy([home = engine::Ref<State_Main>(this)] {
     if (home) Brevon::UiShowHide::ShowAll(*home->transform());
   });

@@ -469,12 +469,25 @@ void DrawSpark(Canvas& c) {
   c.Fill(Star(0.5f, 0.5f, 0.45f), kWhite);
 }
 
+// Rays of light around a soft glow, for a chest bursting open.
+void DrawBurst(Canvas& c) {
+  constexpr int kRays = 12;
+  const Shape rays = [](float x, float y) {
+    const float angle = std::atan2(y - 0.5f, x - 0.5f);
+    const float wave = 0.5f + 0.5f * std::cos(kRays * angle);
+    return std::hypot(x - 0.5f, y - 0.5f) - 0.49f * wave * wave;
+  };
+  c.Fill(rays, Color{1, 1, 1, 0.75f});
+  c.Fill(Circle(0.5f, 0.5f, 0.2f), Color{1, 1, 1, 0.6f});
+  c.Fill(Circle(0.5f, 0.5f, 0.12f), kWhite);
+}
+
 struct Icon {
   const char* path;
   void (*draw)(Canvas&);
 };
 
-constexpr std::array<Icon, 22> kIcons{{
+constexpr std::array<Icon, 23> kIcons{{
     {"UI/Gear", DrawGear},
     {"UI/Globe", DrawGlobe},
     {"UI/Round", DrawRound},
@@ -488,6 +501,7 @@ constexpr std::array<Icon, 22> kIcons{{
     {"UI/Arrow", DrawArrow},
     {"UI/ArrowDown", DrawArrowDown},
     {"UI/Spark", DrawSpark},
+    {"UI/Burst", DrawBurst},
     {"Game/Followeds/1_Apple", DrawApple},
     {"Game/Followeds/2_Banana", DrawBanana},
     {"Game/Followeds/3_Cherry", DrawCherry},
