@@ -54,6 +54,8 @@ struct Options {
   int autoplay = 0;
   std::string revive = "yes";
   std::string claim = "yes";
+  // Where a headless run writes its silent mix as WAV; empty for nowhere.
+  std::string recordAudio;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -132,8 +134,13 @@ std::optional<std::string> LevelProblem(const Options& options) {
                      options.runLevel, last);
 }
 
-int RunHeadless(const Options& options) {
+void UseSilentMixer(const Options& options) {
   engine::AudioDevice::UseSilentMixer();
+  if (!options.recordAudio.empty()) engine::AudioDevice::RecordSilentMix(options.recordAudio);
+}
+
+int RunHeadless(const Options& options) {
+  UseSilentMixer(options);
   engine::App app;
   if (!InstallDesktopServices(options.services, false) || !engine::Launcher::Boot()) return 1;
   int frames = options.frames;
@@ -213,7 +220,7 @@ int RunDriver(const Options& options) {
     renderer = engine::GlRenderer::Create();
     if (!renderer) return 1;
   } else {
-    engine::AudioDevice::UseSilentMixer();
+    UseSilentMixer(options);
   }
   // The app goes before the window: its renderer frees GL objects while the context lives.
   engine::App app;
@@ -277,6 +284,12 @@ int main(int argc, char** argv) {
       ->excludes("--screenshot")
       ->excludes("--frames");
   cli.add_flag("--window", options.window, "With --driver: run in the window")->needs("--driver");
+  cli.add_option("--record-audio", options.recordAudio,
+                 "Headless (or --driver without --window): write the game-clock mix to this "
+                 "WAV file (8 kHz mono; second t is game time t)")
+      ->excludes("--window")
+      ->excludes("--screenshot")
+      ->excludes(autoplay);
   cli.add_option("--remote-config", options.services.remoteConfig,
                  "Remote configuration: a JSON file, or an http(s) address to fetch it from")
       ->check([](const std::string& source) {
@@ -297,6 +310,10 @@ int main(int argc, char** argv) {
   if (options.headless && !options.runLevel && !options.autoplay && options.console.empty() &&
       cli.count("--frames") == 0) {
     return Refuse("--headless needs --frames N, --run-level N or --autoplay N");
+  }
+  // Only the silent mixer follows the game clock; a sound card plays in real time.
+  if (!options.recordAudio.empty() && !options.headless && !options.driver) {
+    return Refuse("--record-audio needs --headless or --driver");
   }
 
   if (options.seed) engine::Random::InitState(*options.seed);
