@@ -18,6 +18,15 @@ void UiScreenFade::Cover() {
   if (UiScreenFade* fade = Instance()) fade->direction_ = 1;
 }
 
+void UiScreenFade::CoverAtOnce() {
+  UiScreenFade* fade = Instance();
+  if (!fade) return;
+  fade->amount_ = 1;
+  fade->direction_ = 0;
+  fade->covered_ = 0;
+  fade->Show();
+}
+
 void UiScreenFade::Reveal() {
   if (UiScreenFade* fade = Instance(); fade && fade->amount_ > 0) fade->direction_ = -1;
 }

@@ -27,6 +27,8 @@ class UiScreenFade : public Base {
 
   // Fades the veil of the running game in; nothing without one.
   static void Cover();
+  // Covers at once, for a change under a popup that already dims the world.
+  static void CoverAtOnce();
   static void Reveal();
   // 0 clear, 1 covered.
   float amount() const { return amount_; }

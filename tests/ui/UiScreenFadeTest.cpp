@@ -35,12 +35,29 @@ TEST_F(UiScreenFadeTest, CoverFadesTheVeilInAndRevealOutWithoutEverTakingAPress)
   EXPECT_FALSE(veil->enabled());
 }
 
-TEST_F(UiScreenFadeTest, ACoverNobodyRevealsLiftsByItself) {
-  Brevon::UiScreenFade::Cover();
-  Seconds(Brevon::UiScreenFade::kSeconds + Brevon::UiScreenFade::kLongestCover - 0.1f);
-  EXPECT_FLOAT_EQ(fade->amount(), 1);
-  Seconds(0.1f + Brevon::UiScreenFade::kSeconds + 0.05f);
+TEST_F(UiScreenFadeTest, CoverAtOnceCoversInTheSameFrame) {
+  Brevon::UiScreenFade::CoverAtOnce();
+  EXPECT_FLOAT_EQ(veil->color.a, 1);
+  EXPECT_TRUE(veil->enabled());
+  Brevon::UiScreenFade::Reveal();
+  Seconds(Brevon::UiScreenFade::kSeconds + 0.02f);
   EXPECT_FLOAT_EQ(fade->amount(), 0);
+}
+
+TEST_F(UiScreenFadeTest, ACoverNobodyRevealsLiftsByItself) {
+  struct Case {
+    void (*cover)();
+    // Until the veil is full.
+    float seconds;
+  };
+  for (const Case& c : {Case{&Brevon::UiScreenFade::Cover, Brevon::UiScreenFade::kSeconds},
+                        Case{&Brevon::UiScreenFade::CoverAtOnce, 0}}) {
+    c.cover();
+    Seconds(c.seconds + Brevon::UiScreenFade::kLongestCover - 0.1f);
+    EXPECT_FLOAT_EQ(fade->amount(), 1);
+    Seconds(0.1f + Brevon::UiScreenFade::kSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(fade->amount(), 0);
+  }
 }
 
 TEST_F(UiScreenFadeTest, RevealWithNothingCoveredChangesNothing) {
