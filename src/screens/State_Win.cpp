@@ -43,13 +43,15 @@ void State_Win::Start() {
 
 engine::Routine State_Win::Present() {
   co_await engine::Wait::Seconds(kShowAfterSeconds);
+  // Left before it showed: its elements are already on their way out.
+  if (!foodsViewHolder) co_return;
   Brevon::UiShowHide::ShowAll(*transform());
   if (confetti) confetti->StartRain();
-  StartRoutine(PopFoods());
+  PopFoods();
 }
 
-engine::Routine State_Win::PopFoods() {
-  if (!foodsViewHolder || !foodsViewHolder->activeSelf()) co_return;
+void State_Win::PopFoods() {
+  if (!foodsViewHolder || !foodsViewHolder->activeSelf()) return;
   float delay = 0;
   for (const FoodView& view : foodViews) {
     if (view.foodImage) StartRoutine(Pop(view.foodImage->transform(), delay += kFoodPopGap));
@@ -59,13 +61,13 @@ engine::Routine State_Win::PopFoods() {
       StartRoutine(Pop(view.tick->transform(), delay += kFoodPopGap));
     }
   }
-  co_return;
 }
 
 // Grows from nothing past its size and settles, on unscaled time.
 engine::Routine State_Win::Pop(engine::Ref<engine::Transform> element, float delay) {
   constexpr float kSeconds = 0.35f;
   constexpr float kOvershoot = 0.3f;
+  if (!element) co_return;
   element->SetLocalScale(glm::vec3(0, 0, 1));
   co_await engine::Wait::Unscaled(delay);
   for (float t = 0; t < kSeconds && element; t += engine::Time::unscaledDeltaTime()) {
@@ -77,8 +79,8 @@ engine::Routine State_Win::Pop(engine::Ref<engine::Transform> element, float del
   if (element) element->SetLocalScale(glm::vec3(1));
 }
 
-// The gems fly home: a last shot of confetti at once, then the screen's elements go and the
-// veil comes over the finish before the next level is built.
+// Leaving with gems waits: a last shot of confetti at once, then the screen's elements go and
+// the veil comes over the finish before the next level is built.
 engine::Routine State_Win::HideWhileLeaving() {
   if (confetti) confetti->Fire();
   co_await engine::Wait::Seconds(kHideAfterSeconds);

@@ -69,7 +69,7 @@ class State_Win : public Brevon::GameState {
   engine::Routine Present();
   void ShowFoods();
   // The foods of the row pop in one by one, the collected ones' ticks after them.
-  engine::Routine PopFoods();
+  void PopFoods();
   engine::Routine Pop(engine::Ref<engine::Transform> element, float delay);
   engine::Routine HideWhileLeaving();
   void OfferClaim();

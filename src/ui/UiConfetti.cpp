@@ -41,7 +41,8 @@ void UiConfetti::Shoot(const Cannon& cannon) {
   for (int i = 0; i < cannon.count; ++i) {
     const float angle = Radians(cannon.angle + Range(-cannon.spread, cannon.spread) * 0.5f);
     const float speed = Range(cannon.speed.x, cannon.speed.y);
-    pieces_.push_back(NewPiece(from, glm::vec2(std::cos(angle), std::sin(angle)) * speed));
+    pieces_.push_back(
+        NewPiece(from, glm::vec2(std::cos(angle), std::sin(angle)) * speed, keepSpeed));
   }
 }
 
@@ -51,11 +52,15 @@ void UiConfetti::Rain(float deltaTime) {
   for (rainDue_ += deltaTime * rainRate; rainDue_ >= 1; rainDue_ -= 1) {
     const glm::vec2 from(Range(area.x, area.x + area.width), area.y + area.height + pieceSize.x);
     const glm::vec2 drift(Range(-60.0f, 60.0f), Range(-80.0f, 0.0f));
-    pieces_.push_back(NewPiece(from, drift));
+    // Falling at rainSpeed, where drag and gravity balance; fading only below the rectangle.
+    Piece piece = NewPiece(from, drift, std::exp(-gravity / std::max(rainSpeed, 1.0f)));
+    const float fall = (area.height + 2 * pieceSize.x) / std::max(rainSpeed, 1.0f);
+    piece.life = std::max(piece.life, fall / (1 - kFadeShare));
+    pieces_.push_back(piece);
   }
 }
 
-UiConfetti::Piece UiConfetti::NewPiece(glm::vec2 position, glm::vec2 velocity) {
+UiConfetti::Piece UiConfetti::NewPiece(glm::vec2 position, glm::vec2 velocity, float keep) {
   Piece piece;
   piece.position = position;
   piece.velocity = velocity;
@@ -70,14 +75,15 @@ UiConfetti::Piece UiConfetti::NewPiece(glm::vec2 position, glm::vec2 velocity) {
   piece.spin = glm::two_pi<float>() * Range(-kMaxSpin, kMaxSpin);
   piece.flutter = Range(0.0f, glm::two_pi<float>());
   piece.life = std::max(Range(lifetime.x, lifetime.y), 0.01f);
+  piece.keepSpeed = std::clamp(keep, 0.0001f, 1.0f);
   return piece;
 }
 
 void UiConfetti::Advance(float deltaTime) {
-  const float drag = std::pow(std::clamp(keepSpeed, 0.01f, 1.0f), deltaTime);
   for (Piece& piece : pieces_) {
     piece.age += deltaTime / piece.life;
-    piece.velocity = piece.velocity * drag - glm::vec2(0, gravity * deltaTime);
+    piece.velocity =
+        piece.velocity * std::pow(piece.keepSpeed, deltaTime) - glm::vec2(0, gravity * deltaTime);
     piece.position += piece.velocity * deltaTime;
     piece.angle += piece.spin * deltaTime;
     piece.flutter += kMaxFlutter * glm::two_pi<float>() * deltaTime;

@@ -48,18 +48,22 @@ class UiConfetti : public engine::Graphic {
     float flutter = 0;
     // Seconds of life, and 0 at birth to 1 at death.
     float life = 1;
+    // The share of its speed it keeps after a second.
+    float keepSpeed = 1;
     float age = 0;
   };
 
-  static constexpr size_t kInitialCapacity = 256;
+  static constexpr size_t kInitialCapacity = 512;
 
   std::vector<Cannon> cannons;
   // Pieces a second falling from the top edge while it rains.
   float rainRate = 30;
   // Canvas units per second squared, downwards.
   float gravity = 1400;
-  // The share of its speed a piece keeps after a second (air drag).
+  // The share of its speed a shot piece keeps after a second (air drag).
   float keepSpeed = 0.25f;
+  // Canvas units per second at which rain settles down: slower than shot pieces fall.
+  float rainSpeed = 260;
   // Seconds a piece lives, drawn between x and y.
   glm::vec2 lifetime{2.5f, 3.5f};
   // Width and height of the largest pieces; the smallest are half as large.
@@ -77,6 +81,7 @@ class UiConfetti : public engine::Graphic {
     f("rainRate", rainRate);
     f("gravity", gravity);
     f("keepSpeed", keepSpeed);
+    f("rainSpeed", rainSpeed);
     f("lifetime", lifetime);
     f("pieceSize", pieceSize);
     f("colors", colors);
@@ -102,7 +107,7 @@ class UiConfetti : public engine::Graphic {
 
   void Shoot(const Cannon& cannon);
   void Rain(float deltaTime);
-  Piece NewPiece(glm::vec2 position, glm::vec2 velocity);
+  Piece NewPiece(glm::vec2 position, glm::vec2 velocity, float keep);
   // Moves the pieces on and removes the dead ones.
   void Advance(float deltaTime);
   float Range(float from, float to);

@@ -156,4 +156,14 @@ TEST_F(State_WinTest, TheWaitsAreFilledFromTheFinishToTheNextLevel) {
   EXPECT_EQ(Brevon::GameManager::CurrentState(), win);
 }
 
+TEST_F(State_WinTest, AScreenLeftBeforeItShowedNeverShowsItsElements) {
+  Open<State_Win>();
+  Seconds(0.2);
+  Back();
+  const engine::Ref<Brevon::UiShowHide> title = Find("#Title")->GetComponent<Brevon::UiShowHide>();
+  Seconds(State_Win::kShowAfterSeconds);
+  EXPECT_TRUE(!title || !title->Visible());
+  EXPECT_EQ(engine::TypeNameOf(*Brevon::GameManager::CurrentState()), "State_Main");
+}
+
 }  // namespace
