@@ -63,8 +63,9 @@ TEST_F(Popup_ChestTest, TheChestOpensWithTheGemsRisingOutOfIt) {
   };
   const float closedLid = part("Lid")->localPosition().y;
   ASSERT_TRUE(Tap("#Panel/Chest"));
-  Seconds(0.5);
+  Seconds(0.3);
   EXPECT_GT(part("Lid")->localPosition().y, closedLid + 30);
+  Seconds(0.2);
   EXPECT_TRUE(part("Reward")->gameObject()->activeSelf());
   EXPECT_GT(part("Reward")->localPosition().y, 60);
   EXPECT_EQ(part("Reward/Amount/Text")->gameObject()->GetComponent<engine::Text>()->text, "+35");
