@@ -149,7 +149,9 @@ TEST_F(State_WinTest, TheWaitsAreFilledFromTheFinishToTheNextLevel) {
   }
   Seconds(2);
   EXPECT_EQ(count->text, "40");
+  const size_t raining = win->confetti->pieces().size();
   ASSERT_TRUE(Tap("#NoThanks"));
+  EXPECT_GT(win->confetti->pieces().size(), raining + 100) << "the press answers at once";
   Seconds(State_Win::kHideAfterSeconds + 0.1);
   const auto* title = Find("#Title")->GetComponent<Brevon::UiShowHide>();
   EXPECT_FALSE(title->Visible()) << "the screen's elements are on their way out";
