@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/RectTransform.h"
@@ -21,10 +22,6 @@ constexpr float kFadeShare = 0.25f;
 constexpr float kMaxSpin = 2.5f;
 constexpr float kMaxFlutter = 3.0f;
 
-float Radians(float degrees) {
-  return degrees * glm::pi<float>() / 180;
-}
-
 }  // namespace
 
 float UiConfetti::Range(float from, float to) {
@@ -39,7 +36,7 @@ void UiConfetti::Shoot(const Cannon& cannon) {
   const engine::Rect area = rectTransform()->rect();
   const glm::vec2 from = area.min() + cannon.anchor * area.size();
   for (int i = 0; i < cannon.count; ++i) {
-    const float angle = Radians(cannon.angle + Range(-cannon.spread, cannon.spread) * 0.5f);
+    const float angle = glm::radians(cannon.angle + Range(-cannon.spread, cannon.spread) * 0.5f);
     const float speed = Range(cannon.speed.x, cannon.speed.y);
     pieces_.push_back(
         NewPiece(from, glm::vec2(std::cos(angle), std::sin(angle)) * speed, keepSpeed));
