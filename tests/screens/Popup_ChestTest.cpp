@@ -63,6 +63,7 @@ TEST_F(Popup_ChestTest, TheChestOpensWithTheGemsRisingOutOfIt) {
   };
   const float closedLid = part("Lid")->localPosition().y;
   ASSERT_TRUE(Tap("#Panel/Chest"));
+  EXPECT_FALSE(Find("#Panel/Hint")->activeSelf()) << "no more asking to tap";
   Seconds(0.3);
   EXPECT_GT(part("Lid")->localPosition().y, closedLid + 30);
   Seconds(0.2);
