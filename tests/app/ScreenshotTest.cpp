@@ -386,7 +386,7 @@ TEST_F(ScreenshotTest, ShowsEachPopup) {
        {{"ribbon", {200, 290}, {56, 194, 92}},
         {"the lid flying up", {200, 450}, {217, 115, 31}},
         {"the gem rising out", {360, 560}, {26, 153, 230}},
-        {"the burst behind it", {540, 620}, {255, 233, 132}},
+        {"the burst behind it", {540, 621}, {255, 223, 107}},
         {"the chest's strap", {360, 760}, {255, 209, 51}}}},
       {"Popup_Rewards",
        {{"card", {120, 800}, {50, 42, 112}}, {"the gems tile", {190, 600}, {40, 33, 93}}}},

@@ -472,12 +472,17 @@ void DrawSpark(Canvas& c) {
 // Rays of light around a soft glow, for a chest bursting open.
 void DrawBurst(Canvas& c) {
   constexpr int kRays = 12;
-  const Shape rays = [](float x, float y) {
-    const float angle = std::atan2(y - 0.5f, x - 0.5f);
-    const float wave = 0.5f + 0.5f * std::cos(kRays * angle);
-    return std::hypot(x - 0.5f, y - 0.5f) - 0.49f * wave * wave;
-  };
-  c.Fill(rays, Color{1, 1, 1, 0.75f});
+  for (int i = 0; i < kRays; ++i) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kRays;
+    const float length = i % 2 == 0 ? 0.46f : 0.36f;
+    // Thinner towards the tip.
+    for (const auto [from, to, radius] : {std::array{0.0f, 0.55f, 0.03f}, {0.55f, 1.0f, 0.017f}}) {
+      c.Fill(Segment(0.5f + from * length * std::cos(angle), 0.5f + from * length * std::sin(angle),
+                     0.5f + to * length * std::cos(angle), 0.5f + to * length * std::sin(angle),
+                     radius),
+             Color{1, 1, 1, 0.8f});
+    }
+  }
   c.Fill(Circle(0.5f, 0.5f, 0.2f), Color{1, 1, 1, 0.6f});
   c.Fill(Circle(0.5f, 0.5f, 0.12f), kWhite);
 }
