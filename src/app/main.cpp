@@ -60,6 +60,8 @@ struct Options {
   std::string claim = "yes";
   // The device clock's start, seconds since the Unix epoch; none for the real time at start.
   std::optional<double> clock;
+  // Where a headless run writes its silent mix as WAV; empty for nowhere.
+  std::string recordAudio;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -138,11 +140,16 @@ std::optional<std::string> LevelProblem(const Options& options) {
                      options.runLevel, last);
 }
 
+void UseSilentMixer(const Options& options) {
+  engine::AudioDevice::UseSilentMixer();
+  if (!options.recordAudio.empty()) engine::AudioDevice::RecordSilentMix(options.recordAudio);
+}
+
 int RunHeadless(const Options& options) {
   // A level run prints only its result line on standard output.
   std::optional<DriverLog> log;
   if (options.runLevel > 0) log.emplace(std::cerr);
-  engine::AudioDevice::UseSilentMixer();
+  UseSilentMixer(options);
   engine::App app;
   if (options.runLevel > 0) {
     if (auto problem = LevelProblem(options)) return Refuse(*problem);
@@ -229,7 +236,7 @@ int RunDriver(const Options& options) {
     renderer = engine::GlRenderer::Create();
     if (!renderer) return 1;
   } else {
-    engine::AudioDevice::UseSilentMixer();
+    UseSilentMixer(options);
   }
   // The app goes before the window: its renderer frees GL objects while the context lives.
   engine::App app;
@@ -294,6 +301,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
       ->excludes("--screenshot")
       ->excludes("--frames");
   cli.add_flag("--window", options.window, "With --driver: run in the window")->needs("--driver");
+  cli.add_option("--record-audio", options.recordAudio,
+                 "Headless (or --driver without --window): write the game-clock mix to this "
+                 "WAV file (8 kHz mono; second t is game time t)")
+      ->excludes("--window")
+      ->excludes("--screenshot")
+      ->excludes(autoplay);
   cli.add_option("--remote-config", options.services.remoteConfig,
                  "Remote configuration: a JSON file, or an http(s) address to fetch it from")
       ->check([](const std::string& source) {
@@ -328,6 +341,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   if (!options.console.empty() && !ConsoleRun::ToConsoleLine(options.console)) {
     return Refuse("--console: expected \"space name arguments\" or \"help\", not \"" +
                   options.console + "\"");
+  }
+  // Only the silent mixer follows the game clock; a sound card plays in real time.
+  if (!options.recordAudio.empty() && !options.headless && !options.driver) {
+    return Refuse("--record-audio needs --headless or --driver");
   }
   return std::nullopt;
 }

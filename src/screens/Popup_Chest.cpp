@@ -33,6 +33,7 @@ void Popup_Chest::Back() {
 void Popup_Chest::Open() {
   if (paid_ || !ready_) return;
   paid_ = true;
+  if (hint) hint->SetActive(false);
   const auto result = Oro::Chests::PayChest(reward_, "chestPopUp");
   if (onPaid_) onPaid_();
   if (button) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "config/OroModel.h"
+#include "engine/assets/ReferenceCodecs.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "flow/GameState.h"
@@ -17,11 +19,14 @@ class Popup_Chest : public Brevon::GameState {
 
   engine::Ref<engine::Button> button;
   engine::Ref<Brevon::SimpleAnimation> animator;
+  // "Tap the chest!", gone once it is tapped.
+  engine::Ref<engine::GameObject> hint;
 
   template <class F>
   void Fields(F& f) {
     f("button", button);
     f("animator", animator);
+    f("hint", hint);
   }
 
   // `placement` is accepted and not used; onPaid runs once the chest has paid.

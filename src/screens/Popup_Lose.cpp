@@ -6,6 +6,7 @@
 #include "profile/Profile.h"
 #include "screens/ScreenStack.h"
 #include "services/OroAd.h"
+#include "ui/UiScreenFade.h"
 #include "ui/UiShowHide.h"
 #include "world/Factory.h"
 
@@ -30,6 +31,8 @@ void Popup_Lose::Back() {
 void Popup_Lose::Continue() {
   if (!ScreenStack::IsOpen(this)) return;
   if (button) button->interactable = false;
+  // The level is built again under the dimmed world: it fades in from the veil.
+  Brevon::UiScreenFade::CoverAtOnce();
   Brevon::GameManager::Back(this);
   if (const auto onClose = std::exchange(onClose_, nullptr)) onClose();
   Oro::Ad::ShowLevelEnd();

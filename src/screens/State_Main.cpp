@@ -21,6 +21,7 @@
 #include "screens/State_Win.h"
 #include "services/Ad.h"
 #include "services/Rateus.h"
+#include "ui/UiScreenFade.h"
 #include "ui/UiShowHide.h"
 #include "world/PlayGround.h"
 
@@ -58,8 +59,10 @@ void State_Main::Start() {
   if (reward.gems > 0 || reward.hero > 0) Rateus::AddJoy(1);
   ResetLevelModel();
   PlayGround::Instance().Load();
-  // The home screen, its counters included, stands behind the rating prompt and the chest
-  // board rather than coming in once they close.
+  // The new level stands: a veil over the old one lifts. The home screen, its counters
+  // included, stands behind the rating prompt and the chest board rather than coming in once
+  // they close.
+  Brevon::UiScreenFade::Reveal();
   Brevon::UiShowHide::ShowAll(*transform());
   Rateus::CheckJoy(nullptr);
   Brevon::AudioManager::PlayMusic(engine::Random::Range(0, kMusicDraws), kMusicVolume, kMusicFadeIn,

@@ -12,6 +12,7 @@
 #include "screens/ScreenStack.h"
 #include "screens/State_Main.h"
 #include "services/Ad.h"
+#include "ui/UiScreenFade.h"
 #include "ui/UiShowHide.h"
 #include "world/Factory.h"
 #include "world/Followed.h"
@@ -134,6 +135,8 @@ void State_Playing::Revive(bool keepmove) {
 void State_Playing::OnPause(bool goHome) {
   engine::Time::SetTimeScale(1);
   if (!goHome) return;
+  // The run is left under the pause popup's dim: the new level fades in from the veil.
+  Brevon::UiScreenFade::CoverAtOnce();
   Brevon::GameManager::ClosePopup(true);
   Brevon::GameManager::OpenState<State_Main>(true);
 }

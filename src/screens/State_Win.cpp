@@ -1,5 +1,7 @@
 #include "screens/State_Win.h"
 
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "screens/State_Main.h"
 #include "services/OroAd.h"
 #include "ui/ButtonEx.h"
+#include "ui/UiScreenFade.h"
 #include "ui/UiShowHide.h"
 #include "world/Factory.h"
 
@@ -34,12 +37,58 @@ void State_Win::Start() {
   }
   Brevon::AudioManager::PlaySound(Oro::Factory::Sounds().win);
   Oro::Ad::ShowLevelEnd();
+  if (confetti) confetti->Fire();
   StartRoutine(Present());
 }
 
 engine::Routine State_Win::Present() {
   co_await engine::Wait::Seconds(kShowAfterSeconds);
+  // Left before it showed: its elements are already on their way out.
+  if (!foodsViewHolder) co_return;
   Brevon::UiShowHide::ShowAll(*transform());
+  if (confetti) confetti->StartRain();
+  PopFoods();
+}
+
+void State_Win::PopFoods() {
+  if (!foodsViewHolder || !foodsViewHolder->activeSelf()) return;
+  float delay = 0;
+  for (const FoodView& view : foodViews) {
+    if (view.foodImage) StartRoutine(Pop(view.foodImage->transform(), delay += kFoodPopGap));
+  }
+  for (const FoodView& view : foodViews) {
+    if (view.tick && view.tick->activeSelf()) {
+      StartRoutine(Pop(view.tick->transform(), delay += kFoodPopGap));
+    }
+  }
+}
+
+// Grows from nothing past its size and settles, on unscaled time.
+engine::Routine State_Win::Pop(engine::Ref<engine::Transform> element, float delay) {
+  constexpr float kSeconds = 0.35f;
+  constexpr float kOvershoot = 0.3f;
+  if (!element) co_return;
+  element->SetLocalScale(glm::vec3(0, 0, 1));
+  co_await engine::Wait::Unscaled(delay);
+  for (float t = 0; t < kSeconds && element; t += engine::Time::unscaledDeltaTime()) {
+    const float k = t / kSeconds;
+    const float scale = k + kOvershoot * std::sin(k * glm::pi<float>());
+    element->SetLocalScale(glm::vec3(scale, scale, 1));
+    co_await engine::Wait::NextFrame();
+  }
+  if (element) element->SetLocalScale(glm::vec3(1));
+}
+
+// Leaving with gems waits: a last shot of confetti at once, then the screen's elements go and
+// the veil comes over the finish before the next level is built.
+engine::Routine State_Win::HideWhileLeaving() {
+  if (confetti) confetti->Fire();
+  co_await engine::Wait::Seconds(kHideAfterSeconds);
+  if (confetti) confetti->StopRain();
+  Brevon::UiShowHide::HideAll(*transform());
+  co_await engine::Wait::Seconds(kLeaveWithGemsSeconds - kHideAfterSeconds -
+                                 Brevon::UiScreenFade::kSeconds);
+  Brevon::UiScreenFade::Cover();
 }
 
 void State_Win::ShowFoods() {
@@ -111,6 +160,7 @@ void State_Win::Back() {
   Infrastructure::Profile::Save();
   engine::Time::SetTimeScale(1);
   const float delay = Oro::PlayInfo::result().reward.gems > 0 ? kLeaveWithGemsSeconds : 0;
+  if (delay > 0) StartRoutine(HideWhileLeaving());
   DelayCall(delay, [] {
     Brevon::GameManager::ClosePopup(true);
     Brevon::GameManager::OpenState<State_Main>(true);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "flow/GameState.h"
+#include "ui/UiConfetti.h"
 
 // The screen after a won level: the food collection of the current set of three, the gems the
 // win paid, "CLAIM xN" for a rewarded advert that multiplies them, and the way home.
@@ -34,6 +35,10 @@ class State_Win : public Brevon::GameState {
   static constexpr int kFoodsShown = 3;
   static constexpr float kShowAfterSeconds = 3;
   static constexpr float kLeaveWithGemsSeconds = 2.5f;
+  // Seconds between the foods popping in one after another, once the row has come in.
+  static constexpr float kFoodPopGap = 0.25f;
+  // Seconds after leaving began at which the screen's elements go, when the gems make it wait.
+  static constexpr float kHideAfterSeconds = 1.0f;
 
   // Cleared by Back: leaving has begun.
   engine::Ref<engine::GameObject> foodsViewHolder;
@@ -42,6 +47,8 @@ class State_Win : public Brevon::GameState {
   engine::Ref<engine::Button> adButton;
   engine::Ref<engine::Button> noButton;
   engine::Ref<engine::Button> nextButton;
+  // Behind everything: shot at the finish line at once, raining while the screen shows.
+  engine::Ref<Brevon::UiConfetti> confetti;
 
   template <class F>
   void Fields(F& f) {
@@ -51,6 +58,7 @@ class State_Win : public Brevon::GameState {
     f("adButton", adButton);
     f("noButton", noButton);
     f("nextButton", nextButton);
+    f("confetti", confetti);
   }
 
   void Start() override;
@@ -60,6 +68,10 @@ class State_Win : public Brevon::GameState {
  private:
   engine::Routine Present();
   void ShowFoods();
+  // The foods of the row pop in one by one, the collected ones' ticks after them.
+  void PopFoods();
+  engine::Routine Pop(engine::Ref<engine::Transform> element, float delay);
+  engine::Routine HideWhileLeaving();
   void OfferClaim();
   engine::Routine Claim();
 

@@ -6,6 +6,7 @@
 #include "framework/AudioManager.h"
 #include "profile/Chests.h"
 #include "screens/Popup_Rewards.h"
+#include "screens/UiChestReward.h"
 #include "ui/UiCelebration.h"
 #include "world/Factory.h"
 
@@ -28,7 +29,8 @@ void UiChestItem::ShowOpened(engine::GameObject& chest, engine::Button* button,
                              Brevon::SimpleAnimation* animator,
                              const Oro::Rewards::Result& result) {
   if (button) button->interactable = false;
-  if (animator) animator->PlayById(1, false);
+  if (auto* reward = chest.GetComponent<UiChestReward>()) reward->Show(result);
+  if (animator) animator->PlayById(kOpenAnimation, false);
   if (auto* celebration = chest.GetComponent<Brevon::UiCelebration>()) celebration->Play();
   if (auto* rewards = Brevon::GameManager::OpenPopup<Popup_Rewards>()) {
     rewards->Setup(result.gems, result.hero, kRewardsDelay);

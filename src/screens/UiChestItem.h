@@ -13,6 +13,8 @@ class UiChestItem : public Brevon::Base {
  public:
   // Seconds of game time before the reward popup shows what a chest paid.
   static constexpr float kRewardsDelay = 1.0f;
+  // The animator's opening: the lid flies up in a burst and the reward rises out.
+  static constexpr int kOpenAnimation = 1;
 
   engine::Ref<engine::Button> button;
   engine::Ref<Brevon::SimpleAnimation> animator;
@@ -25,8 +27,8 @@ class UiChestItem : public Brevon::Base {
 
   // onOpen runs after each opening that paid.
   UiChestItem* Setup(std::function<void()> onOpen);
-  // Shows an opened chest: no more taps, its opening and celebration on `chest`, the reward
-  // popup with what it paid, and the sound.
+  // Shows an opened chest: no more taps, its opening (with what it paid rising out) and
+  // celebration on `chest`, the reward popup with what it paid, and the sound.
   static void ShowOpened(engine::GameObject& chest, engine::Button* button,
                          Brevon::SimpleAnimation* animator, const Oro::Rewards::Result& result);
 

@@ -12,6 +12,7 @@
 #include "flow/PlayInfo.h"
 #include "framework/AudioManager.h"
 #include "profile/Profile.h"
+#include "ui/UiShowHide.h"
 #include "world/Factory.h"
 #include "world/Hero.h"
 #include "world/PlayGround.h"
@@ -106,6 +107,11 @@ engine::Routine UiPlayModelView::CollectedGems() {
 engine::Routine UiPlayModelView::RewardGems() {
   int last = 0;
   Show(last);
+  // Counts up where the player sees it: once the element has begun to show.
+  co_await engine::Wait::Until([this] {
+    const auto* showHide = GetComponent<Brevon::UiShowHide>();
+    return !showHide || showHide->Visible();
+  });
   while (true) {
     co_await engine::Wait::EndOfFrame();
     const int gems = Oro::PlayInfo::result().reward.gems;

@@ -33,14 +33,16 @@ void UiCelebration::Play() {
 }
 
 engine::Routine UiCelebration::Pop() {
+  // Pops from the authored scale and settles back on it.
+  const glm::vec3 rest = transform()->localScale();
   const float half = duration * 0.5f;
   for (float t = 0; t < duration; t += engine::Time::unscaledDeltaTime()) {
     const float rise = t < half ? t / half : 1.0f - (t - half) / half;
     const float scale = 1.0f + (popScale - 1.0f) * std::sin(rise * glm::half_pi<float>());
-    transform()->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+    transform()->SetLocalScale(rest * glm::vec3(scale, scale, 1.0f));
     co_await engine::Wait::NextFrame();
   }
-  transform()->SetLocalScale(glm::vec3(1.0f));
+  transform()->SetLocalScale(rest);
 }
 
 engine::Routine UiCelebration::Burst() {

@@ -27,6 +27,8 @@ expect_refusal("there is no such level; the levels are 1 to 21"
   --headless --run-level 999 --data-dir ${WORK}/data)
 expect_refusal("cannot make the data folder ${WORK}/a-file"
   --headless --frames 5 --data-dir ${WORK}/a-file)
+expect_refusal("--record-audio needs --headless or --driver"
+  --record-audio ${WORK}/mix.wav --data-dir ${WORK}/data)
 execute_process(COMMAND ${ORO} --headless --run-level 3 --frames 60 --data-dir ${WORK}/data
   OUTPUT_VARIABLE output RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT output MATCHES "screens: [A-Za-z_]+ \\[[^]]*\\]\n?$")

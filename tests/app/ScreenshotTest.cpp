@@ -167,6 +167,18 @@ void ExpectDominant(const engine::Texture& shot, const Probe& probe) {
   }
 }
 
+// How many pixels are `color` within a few steps per channel.
+int CountNear(const engine::Texture& shot, glm::ivec3 color) {
+  int count = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      const glm::ivec3 difference = glm::abs(At(shot, x, y) - color);
+      count += difference.r <= 12 && difference.g <= 12 && difference.b <= 12;
+    }
+  }
+  return count;
+}
+
 // The pixel is `expected` within a few steps per channel.
 void ExpectColor(const engine::Texture& shot, const char* what, glm::ivec2 pixel,
                  glm::ivec3 expected) {
@@ -289,7 +301,9 @@ TEST_F(ScreenTourTest, HomePopupsPlayingPauseAndWin) {
         R"({"cmd":"seconds","s":3.6})",
         R"({"cmd":"drag","x":360,"y":500,"dx":0,"dy":288,"s":0.3})",
         R"({"cmd":"wait","until":{"screen":"State_Win"},"frames":3000})",
-        R"({"cmd":"frames","n":300})",
+        R"({"cmd":"frames","n":30})",
+        Shot("finish"),
+        R"({"cmd":"frames","n":270})",
         Shot("win")});
   // Panels are deep blue, the yes and play buttons orange, "no" and resume green.
   const auto confirm = Load("confirm");
@@ -312,6 +326,14 @@ TEST_F(ScreenTourTest, HomePopupsPlayingPauseAndWin) {
   ASSERT_NE(win, nullptr);
   ExpectDominant(*win, {"next button", {200, 940}, 0});
   ExpectDominant(*win, {"collected food", {130, 380}, 0});
+  // Confetti shot over the finish line, then raining behind the panel; their pink is a colour
+  // the world never shows.
+  const glm::ivec3 confettiPink(255, 89, 128);
+  const auto finish = Load("finish");
+  ASSERT_NE(finish, nullptr);
+  EXPECT_GT(CountNear(*finish, confettiPink), 1000) << "a burst of confetti at the finish";
+  EXPECT_GT(CountNear(*win, confettiPink), 100) << "confetti raining behind the panel";
+  EXPECT_EQ(CountNear(*pause, confettiPink), 0) << "no confetti before the win";
 }
 
 TEST_F(ScreenTourTest, ReviveOfferAndLose) {
@@ -412,7 +434,7 @@ TEST_F(ScreenshotTest, ShowsEachPopup) {
       {"Popup_OpenChest",
        {{"card", {60, 600}, cream},
         {"ribbon", {90, 170}, orange},
-        {"a chest's lid", {170, 400}, {217, 115, 31}},
+        {"a chest's lid", {110, 385}, {217, 115, 31}},
         {"the 3-keys offer", {150, 970}, blue},
         {"the home screen's gem icon above it", {55, 70}, {17, 74, 124}}}},
       {"Popup_Settings",
@@ -423,7 +445,10 @@ TEST_F(ScreenshotTest, ShowsEachPopup) {
         {"the not-now button, alone in its row", {300, 830}, {140, 140, 158}}}},
       {"Popup_Chest",
        {{"ribbon", {200, 290}, {56, 194, 92}},
-        {"the opened chest's lid", {250, 600}, {217, 115, 31}}}},
+        {"the lid flying up", {200, 450}, {217, 115, 31}},
+        {"the gem rising out", {360, 560}, {26, 153, 230}},
+        {"the burst behind it", {540, 621}, {255, 223, 107}},
+        {"the chest's strap", {360, 760}, {255, 209, 51}}}},
       {"Popup_Rewards",
        {{"card", {120, 800}, {50, 42, 112}}, {"the gems tile", {190, 600}, {40, 33, 93}}}},
       {"Popup_Loading",
@@ -440,8 +465,8 @@ TEST_F(ScreenshotTest, ShowsEachPopup) {
     add({R"({"cmd":"key","key":"back"})"});
   }
   add({R"({"cmd":"open","screen":"Popup_Chest"})", R"({"cmd":"frames","n":90})",
-       R"({"cmd":"tap","path":"Canvas/Popup_Chest/Panel/Chest"})", R"({"cmd":"frames","n":12})",
-       "SHOT:Popup_Chest", R"({"cmd":"frames","n":140})", "SHOT:Popup_Rewards",
+       R"({"cmd":"tap","path":"Canvas/Popup_Chest/Panel/Chest"})", R"({"cmd":"frames","n":18})",
+       "SHOT:Popup_Chest", R"({"cmd":"frames","n":134})", "SHOT:Popup_Rewards",
        R"({"cmd":"key","key":"back"})", R"({"cmd":"frames","n":120})"});
   add(OpenAndShoot("Popup_Loading"));
   const auto shots = DriveWindow(commands);

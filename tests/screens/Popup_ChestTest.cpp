@@ -54,4 +54,22 @@ TEST_F(Popup_ChestTest, AChestOpenedWithoutARewardSaysSoAndCanBeLeft) {
   EXPECT_EQ(Brevon::GameManager::CurrentPopup(), nullptr);
 }
 
+// The daily chest opens as the board's do: its lid flies up and the gems rise out of it.
+TEST_F(Popup_ChestTest, TheChestOpensWithTheGemsRisingOutOfIt) {
+  OpenWith(35);
+  Seconds(1.5);
+  const auto part = [this](const std::string& name) {
+    return Find("#Panel/Chest/" + name)->transform();
+  };
+  const float closedLid = part("Lid")->localPosition().y;
+  ASSERT_TRUE(Tap("#Panel/Chest"));
+  EXPECT_FALSE(Find("#Panel/Hint")->activeSelf()) << "no more asking to tap";
+  Seconds(0.3);
+  EXPECT_GT(part("Lid")->localPosition().y, closedLid + 30);
+  Seconds(0.2);
+  EXPECT_TRUE(part("Reward")->gameObject()->activeSelf());
+  EXPECT_GT(part("Reward")->localPosition().y, 60);
+  EXPECT_EQ(part("Reward/Amount/Text")->gameObject()->GetComponent<engine::Text>()->text, "+35");
+}
+
 }  // namespace

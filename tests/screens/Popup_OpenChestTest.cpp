@@ -6,6 +6,7 @@
 #include "config/InfrastructureConfig.h"
 #include "profile/Chests.h"
 #include "screens/Popup_Rewards.h"
+#include "screens/UiChestReward.h"
 #include "services/AdProviderDouble.h"
 #include "world/Factory.h"
 
@@ -113,6 +114,53 @@ TEST_F(Popup_OpenChestTest, ADeclinedAdvertGivesNoKeys) {
   EXPECT_EQ(Oro::Profile::Keys(), 0);
   EXPECT_TRUE(Shown("#Panel/Ad"));
   EXPECT_TRUE(Find("#Panel/Ad")->GetComponent<engine::Button>()->interactable);
+}
+
+// The opening plays on the tapped chest: the lock drops, the lid flies up and falls open behind,
+// and what the chest paid rises out of it and settles on it.
+TEST_F(Popup_OpenChestTest, AnOpenedChestLiftsItsLidAndShowsWhatItPaid) {
+  Open<Popup_OpenChest>();
+  Seconds(1.5);
+  const auto height = [this](const std::string& part) {
+    return Find("#Panel/Board/Chest4/" + part)->transform()->localPosition().y;
+  };
+  const float closedLid = height("Lid");
+  EXPECT_FALSE(Find("#Panel/Board/Chest4/Reward")->activeSelf());
+  const int gemsBefore = Infrastructure::Profile::Gems();
+  ASSERT_TRUE(Tap("#Panel/Board/Chest4"));
+  const int paid = Infrastructure::Profile::Gems() - gemsBefore;
+  Seconds(0.3);
+  EXPECT_GT(height("Lid"), closedLid + 30) << "the lid flies up";
+  EXPECT_FALSE(Find("#Panel/Board/Chest4/Lock")->activeSelf());
+  Seconds(0.2);
+  EXPECT_TRUE(Find("#Panel/Board/Chest4/Reward")->activeSelf());
+  const float risen = height("Reward");
+  EXPECT_GT(risen, 60) << "the reward rises out of the chest";
+  Seconds(0.6);
+  EXPECT_TRUE(Find("#Panel/Board/Chest4/Reward")->activeSelf()) << "it stays on the chest";
+  EXPECT_LT(height("Reward"), risen);
+  EXPECT_LT(Find("#Panel/Board/Chest4/Lid")->transform()->localScale().y, 0.5f)
+      << "the chest stays open, its lid fallen back";
+  const std::string amount =
+      Find("#Panel/Board/Chest4/Reward/Amount/Text")->GetComponent<engine::Text>()->text;
+  EXPECT_EQ(amount, paid > 0 ? "+" + std::to_string(paid) : UiChestReward::kEmpty);
+  EXPECT_FALSE(Find("#Panel/Board/Chest3/Reward")->activeSelf()) << "only the tapped one opens";
+}
+
+// The second chest ever gives a hero: its face, on a backdrop of its own, rises out.
+TEST_F(Popup_OpenChestTest, AHeroRisesOutOfTheChestThatGaveIt) {
+  Open<Popup_OpenChest>();
+  Seconds(1.5);
+  OpenChests(0, 1);
+  const int played = Oro::Profile::Hero();
+  ASSERT_TRUE(Tap("#Panel/Board/Chest1"));
+  const int hero = Oro::Profile::Hero();
+  ASSERT_NE(hero, played) << "the chest gave a hero";
+  Seconds(1);
+  const auto* reward = Find("#Panel/Board/Chest1")->GetComponent<UiChestReward>();
+  EXPECT_EQ(reward->icon->sprite, Oro::Factory::Heros::GetVisual(hero)->sprite);
+  EXPECT_TRUE(reward->heroBack->activeSelf());
+  EXPECT_FALSE(Find("#Panel/Board/Chest0")->GetComponent<UiChestReward>()->heroBack->activeSelf());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "profile/OroProfile.h"
 #include "services/Ad.h"
 #include "services/ScriptedAdProvider.h"
+#include "ui/UiShowHide.h"
 #include "world/Factory.h"
 
 namespace {
@@ -123,6 +124,48 @@ TEST_F(State_WinTest, TheFoodRowShowsTheSetOfThreeCollectedSoFar) {
   }
   Oro::PlayInfo::foodId() = 0;
   EXPECT_FALSE(Open<State_Win>()->foodsViewHolder->activeSelf()) << "a gem-rush level";
+}
+
+// No dead pause: confetti over the finish at once, the panel comes in over raining confetti with
+// its foods popping in one by one and the gems counting up once shown, and leaving sends the
+// elements off before the next level.
+TEST_F(State_WinTest, TheWaitsAreFilledFromTheFinishToTheNextLevel) {
+  Oro::PlayInfo::result().grabFoods = 1;
+  Oro::PlayInfo::foodId() = 1;
+  Oro::Profile::SetFoods(3);
+  auto* win = Open<State_Win>();
+  Step();
+  ASSERT_NE(win->confetti, nullptr);
+  EXPECT_GT(win->confetti->pieces().size(), 100u) << "shot over the finish line";
+  EXPECT_FALSE(win->confetti->raining());
+  const auto* count = Find("#Reward/Count")->GetComponent<engine::Text>();
+  Seconds(State_Win::kShowAfterSeconds);
+  EXPECT_TRUE(win->confetti->raining());
+  EXPECT_EQ(count->text, "0") << "counted only where it is seen";
+  EXPECT_EQ(win->foodViews[2].foodImage->transform()->localScale().x, 0) << "waits for its turn";
+  Seconds(4 * State_Win::kFoodPopGap + 0.4);
+  for (const auto& view : win->foodViews) {
+    EXPECT_EQ(view.foodImage->transform()->localScale().x, 1) << "popped in";
+  }
+  Seconds(2);
+  EXPECT_EQ(count->text, "40");
+  const size_t raining = win->confetti->pieces().size();
+  ASSERT_TRUE(Tap("#NoThanks"));
+  EXPECT_GT(win->confetti->pieces().size(), raining + 100) << "the press answers at once";
+  Seconds(State_Win::kHideAfterSeconds + 0.1);
+  const auto* title = Find("#Title")->GetComponent<Brevon::UiShowHide>();
+  EXPECT_FALSE(title->Visible()) << "the screen's elements are on their way out";
+  EXPECT_EQ(Brevon::GameManager::CurrentState(), win);
+}
+
+TEST_F(State_WinTest, AScreenLeftBeforeItShowedNeverShowsItsElements) {
+  Open<State_Win>();
+  Seconds(0.2);
+  Back();
+  const engine::Ref<Brevon::UiShowHide> title = Find("#Title")->GetComponent<Brevon::UiShowHide>();
+  Seconds(State_Win::kShowAfterSeconds);
+  EXPECT_TRUE(!title || !title->Visible());
+  EXPECT_EQ(engine::TypeNameOf(*Brevon::GameManager::CurrentState()), "State_Main");
 }
 
 }  // namespace

@@ -469,12 +469,30 @@ void DrawSpark(Canvas& c) {
   c.Fill(Star(0.5f, 0.5f, 0.45f), kWhite);
 }
 
+// Rays of light around a soft glow, for a chest bursting open.
+void DrawBurst(Canvas& c) {
+  constexpr int kRays = 12;
+  for (int i = 0; i < kRays; ++i) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kRays;
+    const float length = i % 2 == 0 ? 0.46f : 0.36f;
+    // Thinner towards the tip.
+    for (const auto [from, to, radius] : {std::array{0.0f, 0.55f, 0.03f}, {0.55f, 1.0f, 0.017f}}) {
+      c.Fill(Segment(0.5f + from * length * std::cos(angle), 0.5f + from * length * std::sin(angle),
+                     0.5f + to * length * std::cos(angle), 0.5f + to * length * std::sin(angle),
+                     radius),
+             Color{1, 1, 1, 0.8f});
+    }
+  }
+  c.Fill(Circle(0.5f, 0.5f, 0.2f), Color{1, 1, 1, 0.6f});
+  c.Fill(Circle(0.5f, 0.5f, 0.12f), kWhite);
+}
+
 struct Icon {
   const char* path;
   void (*draw)(Canvas&);
 };
 
-constexpr std::array<Icon, 22> kIcons{{
+constexpr std::array<Icon, 23> kIcons{{
     {"UI/Gear", DrawGear},
     {"UI/Globe", DrawGlobe},
     {"UI/Round", DrawRound},
@@ -488,6 +506,7 @@ constexpr std::array<Icon, 22> kIcons{{
     {"UI/Arrow", DrawArrow},
     {"UI/ArrowDown", DrawArrowDown},
     {"UI/Spark", DrawSpark},
+    {"UI/Burst", DrawBurst},
     {"Game/Followeds/1_Apple", DrawApple},
     {"Game/Followeds/2_Banana", DrawBanana},
     {"Game/Followeds/3_Cherry", DrawCherry},

@@ -36,6 +36,8 @@ AudioDevice* openDevice = nullptr;
 bool backendsFailed = false;
 // Headless runs mix on the game's clock into nowhere instead of opening a sound device.
 bool silentMixer = false;
+// Where the silent mix is recorded; empty for nowhere.
+std::filesystem::path recording;
 
 // Whether this machine may have a sound output; without one the null backend is chosen
 // up front, before OpenAL picks its backends for the process.
@@ -94,6 +96,10 @@ void AudioDevice::UseSilentMixer() {
   UseNullDevice();
 }
 
+void AudioDevice::RecordSilentMix(const std::filesystem::path& file) {
+  recording = file;
+}
+
 void AudioDevice::Open() {
   if (!silentMixer) OpenOutput();
   if (!device_) OpenLoopback();
@@ -147,6 +153,11 @@ void AudioDevice::OpenLoopback() {
   context_ = alcCreateContext(device_, attributes);
   loopback_ = nullDevice_ = true;
   deviceName_ = "null (loopback)";
+  if (silentMixer && !recording.empty()) {
+    recorder_ = std::make_unique<WavRecorder>(recording, kLoopbackFrequency, kLoopbackChannels);
+    // Nothing played before the device opened.
+    recorder_->AppendSilence(static_cast<std::size_t>(Time::unscaledTime() * kLoopbackFrequency));
+  }
 }
 
 void AudioDevice::Close() {
@@ -161,6 +172,7 @@ void AudioDevice::Close() {
     alcDestroyContext(context_);
   }
   if (device_) alcCloseDevice(device_);
+  recorder_.reset();
   sources_.clear();
   buffers_.clear();
   context_ = nullptr;
@@ -218,6 +230,7 @@ void AudioDevice::MixLoopback() {
   framesToMix_ -= frames;
   mixScratch_.resize(static_cast<size_t>(frames) * kLoopbackChannels);
   alcRenderSamplesSOFT(device_, mixScratch_.data(), frames);
+  if (recorder_) recorder_->Append(mixScratch_);
 }
 
 void AudioDevice::FreeUnusedBuffers() {

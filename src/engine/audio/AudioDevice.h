@@ -4,11 +4,13 @@
 #include <AL/alc.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/WavRecorder.h"
 #include "engine/core/AppModule.h"
 #include "engine/core/Object.h"
 
@@ -38,6 +40,9 @@ class AudioDevice : public AppModule {
   // Makes this process open no sound device at all: sources play, advance and end as usual,
   // mixed silently on the game's clock (headless runs). Before the first device opens.
   static void UseSilentMixer();
+  // Writes the silent mix to a WAV file from game time 0 on (a sample at second t of the file
+  // is what played at unscaled game time t). Before the first device opens.
+  static void RecordSilentMix(const std::filesystem::path& file);
 
   bool usingNullDevice() const { return nullDevice_; }
   const std::string& deviceName() const { return deviceName_; }
@@ -79,6 +84,7 @@ class AudioDevice : public AppModule {
   // By clip instance id.
   std::unordered_map<std::uint64_t, Upload> buffers_;
   std::vector<std::int16_t> mixScratch_;
+  std::unique_ptr<WavRecorder> recorder_;
   double framesToMix_ = 0;
 };
 

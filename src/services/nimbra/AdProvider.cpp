@@ -19,7 +19,7 @@ double Now() {
   return engine::Time::realtimeSinceStartup();
 }
 
-void LogWarning(const std::string& text) {
+void LogAdWarning(const std::string& text) {
   engine::Log::Warning(std::string("[Ad] ") + OrvelNimbra::logName + text);
 }
 
@@ -57,7 +57,7 @@ void AdProvider::AdInfo::Call(bool failed) {
   {
     std::lock_guard guard(lock_);
     if (call_ == -1 || call_ == 0) {
-      LogWarning("An advert outcome came with no show pending; ignored");
+      LogAdWarning("An advert outcome came with no show pending; ignored");
       return;
     }
     decides = call_ == -2;
@@ -224,7 +224,7 @@ engine::Routine AdProvider::LoadLoop() {
 
 void AdProvider::KeepLoaded(AdInfo& info, void (*load)()) {
   if (info.State() == AdState::Loading && Now() - info.stateSince > kLoadTimeoutSeconds) {
-    LogWarning("An advert load went unanswered; asking again");
+    LogAdWarning("An advert load went unanswered; asking again");
     info.SetState(AdState::Empty);
   }
   if (info.State() != AdState::Empty || Now() < info.retryAt) return;
@@ -234,7 +234,7 @@ void AdProvider::KeepLoaded(AdInfo& info, void (*load)()) {
 
 void AdProvider::EndSilentShow(AdInfo& info) {
   if (!info.awaitingOutcome() || Now() - info.showStarted < kShowTimeoutSeconds) return;
-  LogWarning("An advert show went unanswered; ended without reward");
+  LogAdWarning("An advert show went unanswered; ended without reward");
   info.Call(false);
 }
 
