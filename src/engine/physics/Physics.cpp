@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxSweep.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMatrix.h"
@@ -267,7 +268,7 @@ RaycastHit Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtent
   const btTransform from = bullet::ToBullet(center, rotation);
   const btTransform to = bullet::ToBullet(center + unit * length, rotation);
   SweepCallback callback(layerMask);
-  world->dynamics().convexSweepTest(&box, from, to, callback);
+  BoxSweep(box, from, to).Through(world->dynamics(), callback);
   return callback.nearest.Result(length);
 }
 
@@ -297,8 +298,9 @@ void Physics::BoxCastAll(const glm::vec3& center, const glm::vec3& halfExtents,
   btBoxShape box(bullet::ToBullet(glm::max(glm::abs(halfExtents), glm::vec3(kSmallest))));
   const glm::quat rotation = glm::normalize(orientation);
   SweepAllCallback callback(Every{layerMask, length, hits});
-  world->dynamics().convexSweepTest(&box, bullet::ToBullet(center, rotation),
-                                    bullet::ToBullet(center + unit * length, rotation), callback);
+  BoxSweep(box, bullet::ToBullet(center, rotation),
+           bullet::ToBullet(center + unit * length, rotation))
+      .Through(world->dynamics(), callback);
   callback.every.Sort();
 }
 
@@ -312,10 +314,9 @@ RaycastHit Physics::BoxCastAgainst(const Collider& target, const glm::vec3& cent
   btBoxShape box(bullet::ToBullet(glm::max(glm::abs(halfExtents), glm::vec3(kSmallest))));
   const glm::quat rotation = glm::normalize(orientation);
   SweepTargetCallback callback(target);
-  btCollisionWorld::objectQuerySingle(
-      &box, bullet::ToBullet(center, rotation), bullet::ToBullet(center + unit * length, rotation),
-      const_cast<btCollisionObject*>(object), object->getCollisionShape(),
-      object->getWorldTransform(), callback, 0);
+  BoxSweep(box, bullet::ToBullet(center, rotation),
+           bullet::ToBullet(center + unit * length, rotation))
+      .Against(*object, callback);
   return callback.nearest.Result(length);
 }
 
