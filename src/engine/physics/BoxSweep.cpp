@@ -1,7 +1,6 @@
 #include "engine/physics/BoxSweep.h"
 
-#include <algorithm>
-#include <utility>
+#include "engine/physics/CastCandidates.h"
 
 namespace engine {
 
@@ -9,37 +8,6 @@ namespace {
 
 // A turn entry this close to 0 counts as 0: float quarter turns come out about 1e-7 off.
 constexpr btScalar kAxisTolerance = 1e-5f;
-// Boxes this close meet, as in Bullet's sweep, which stops this far short of a contact: a box
-// that slides along a face it touches meets it, and a cast that starts touching meets nothing.
-constexpr btScalar kContactDistance = 1e-3f;
-
-// The broad phase's candidates along the cast, set up as Bullet's own sweep sets them up.
-class Candidates : public btBroadphaseRayCallback {
- public:
-  Candidates(const BoxSweep& sweep, const btVector3& from, const btVector3& to,
-             btCollisionWorld::ConvexResultCallback& callback)
-      : sweep_(sweep), callback_(callback) {
-    const btVector3 travel = to - from;
-    const btVector3 direction = travel.fuzzyZero() ? btVector3(0, 0, 0) : travel.normalized();
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0;
-    }
-    m_lambda_max = direction.dot(travel);
-  }
-
-  bool process(const btBroadphaseProxy* proxy) override {
-    // Nothing can come nearer than the start.
-    if (callback_.m_closestHitFraction == 0) return false;
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (callback_.needsCollision(object->getBroadphaseHandle())) sweep_.Against(*object, callback_);
-    return true;
-  }
-
- private:
-  const BoxSweep& sweep_;
-  btCollisionWorld::ConvexResultCallback& callback_;
-};
 
 bool IsBox(const btCollisionShape& shape) {
   return shape.getShapeType() == BOX_SHAPE_PROXYTYPE;
@@ -55,7 +23,7 @@ void BoxSweep::Through(btCollisionWorld& world,
   btVector3 boundsMin;
   btVector3 boundsMax;
   box_.getAabb(btTransform(from_.getBasis()), boundsMin, boundsMax);
-  Candidates candidates(*this, from_.getOrigin(), to_.getOrigin(), callback);
+  CastCandidates candidates(*this, from_.getOrigin(), to_.getOrigin(), callback);
   world.getBroadphase()->rayTest(from_.getOrigin(), to_.getOrigin(), candidates, boundsMin,
                                  boundsMax);
 }
@@ -105,50 +73,22 @@ bool BoxSweep::LinesUp(const btMatrix3x3& basis) const {
   return true;
 }
 
-std::optional<BoxSweep::Contact> BoxSweep::Slab(const btBoxShape& target,
-                                                const btTransform& pose) const {
-  // In the target's frame, where both boxes are axis-aligned: the cast's centre against the
-  // target grown by the cast's half extents.
+std::optional<SlabContact> BoxSweep::Slab(const btBoxShape& target, const btTransform& pose) const {
   const btMatrix3x3 toTarget = pose.getBasis().transpose();
   const btMatrix3x3 turn = toTarget * from_.getBasis();
-  const btVector3 reach = target.getHalfExtentsWithMargin();
-  const btVector3 start = toTarget * (from_.getOrigin() - pose.getOrigin());
-  const btVector3 travel = toTarget * (to_.getOrigin() - from_.getOrigin());
   btVector3 half;
-  btScalar enter = -BT_LARGE_FLOAT;
-  btScalar leave = BT_LARGE_FLOAT;
-  int entryAxis = -1;
-  for (int i = 0; i < 3; ++i) {
-    half[i] = turn[i].absolute().dot(halfExtents_);
-    const btScalar extent = reach[i] + half[i] + kContactDistance;
-    if (travel[i] == 0) {
-      if (btFabs(start[i]) >= extent) return std::nullopt;
-      continue;
-    }
-    btScalar near = (-extent - start[i]) / travel[i];
-    btScalar far = (extent - start[i]) / travel[i];
-    if (near > far) std::swap(near, far);
-    if (near > enter) {
-      enter = near;
-      entryAxis = i;
-    }
-    leave = std::min(leave, far);
+  for (int i = 0; i < 3; ++i) half[i] = turn[i].absolute().dot(halfExtents_);
+  auto contact = SlabSweep(half, toTarget * (from_.getOrigin() - pose.getOrigin()),
+                           toTarget * (to_.getOrigin() - from_.getOrigin()),
+                           target.getHalfExtentsWithMargin(), kTouchingDistance);
+  if (contact) {
+    contact->normal = pose.getBasis() * contact->normal;
+    contact->point = pose(contact->point);
   }
-  if (entryAxis < 0 || !(enter > 0) || !(enter < leave) || enter > 1) return std::nullopt;
-
-  const btVector3 centre = start + travel * enter;
-  btVector3 normal(0, 0, 0);
-  normal[entryAxis] = travel[entryAxis] > 0 ? -1 : 1;
-  btVector3 point;
-  for (int i = 0; i < 3; ++i) {
-    const btScalar low = std::max(centre[i] - half[i], -reach[i]);
-    const btScalar high = std::min(centre[i] + half[i], reach[i]);
-    point[i] = i == entryAxis ? normal[i] * reach[i] : (low + high) / 2;
-  }
-  return Contact{enter, pose.getBasis() * normal, pose(point)};
+  return contact;
 }
 
-void BoxSweep::Report(const btCollisionObject& object, int part, const Contact& contact,
+void BoxSweep::Report(const btCollisionObject& object, int part, const SlabContact& contact,
                       btCollisionWorld::ConvexResultCallback& callback) {
   if (!(contact.fraction < callback.m_closestHitFraction)) return;
   // A part of a compound is told by its child index, as Bullet's sweep tells it.

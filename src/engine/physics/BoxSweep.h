@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/physics/SlabSweep.h"
+
 namespace engine {
 
 // A box moving along a straight line without turning, met against the collision objects of a
@@ -23,22 +25,16 @@ class BoxSweep {
                btCollisionWorld::ConvexResultCallback& callback) const;
 
  private:
-  struct Contact {
-    btScalar fraction;
-    btVector3 normal;
-    btVector3 point;
-  };
-
   // Whether a box turned by `basis` has its axes along the cast's.
   bool LinesUp(const btMatrix3x3& basis) const;
   // Where the cast first meets the box at `pose`, when it lines up; null when it misses or
   // starts inside or touching it.
-  std::optional<Contact> Slab(const btBoxShape& target, const btTransform& pose) const;
+  std::optional<SlabContact> Slab(const btBoxShape& target, const btTransform& pose) const;
   // Slab tests of every part of the object; false (nothing reported) when a part is not a box
   // that lines up.
   bool Direct(const btCollisionObject& object,
               btCollisionWorld::ConvexResultCallback& callback) const;
-  static void Report(const btCollisionObject& object, int part, const Contact& contact,
+  static void Report(const btCollisionObject& object, int part, const SlabContact& contact,
                      btCollisionWorld::ConvexResultCallback& callback);
 
   const btBoxShape& box_;

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaySweep.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -252,7 +253,7 @@ RaycastHit Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
   const btVector3 from = bullet::ToBullet(origin);
   const btVector3 to = bullet::ToBullet(origin + unit * length);
   RayCallback callback(layerMask, from, to);
-  world->dynamics().rayTest(from, to, callback);
+  RaySweep(from, to).Through(world->dynamics(), callback);
   return callback.nearest.Result(length);
 }
 
@@ -282,7 +283,7 @@ void Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, fl
   const btVector3 from = bullet::ToBullet(origin);
   const btVector3 to = bullet::ToBullet(origin + unit * length);
   RayAllCallback callback(Every{layerMask, length, hits}, from, to);
-  world->dynamics().rayTest(from, to, callback);
+  RaySweep(from, to).Through(world->dynamics(), callback);
   callback.every.Sort();
 }
 
