@@ -215,6 +215,10 @@ void AudioDevice::Started(ALuint source, float seconds) {
 }
 
 std::optional<float> AudioDevice::SilentTime(ALuint source) const {
+  ALint state = AL_STOPPED;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  // A source stopped since the last frame has left its clip already.
+  if (state != AL_PLAYING && state != AL_PAUSED) return std::nullopt;
   for (const SilentVoice& voice : silentVoices_) {
     if (voice.source == source) return voice.seconds;
   }

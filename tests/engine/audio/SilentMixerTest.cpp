@@ -78,6 +78,10 @@ TEST_F(SilentMixerTest, APausedClipHoldsItsPlaceAndMovesWhereItIsSent) {
   EXPECT_NEAR(source->time(), 0.6f, 0.05f);
   Seconds(0.5);
   EXPECT_FALSE(source->isPlaying());
+  source->Play();
+  Seconds(0.5);
+  source->Stop();
+  EXPECT_EQ(source->time(), 0);
   EXPECT_TRUE(Logged("playing silently on the game clock"));
 }
 
