@@ -9,10 +9,6 @@ namespace {
 // A turn entry this close to 0 counts as 0: float quarter turns come out about 1e-7 off.
 constexpr btScalar kAxisTolerance = 1e-5f;
 
-bool IsBox(const btCollisionShape& shape) {
-  return shape.getShapeType() == BOX_SHAPE_PROXYTYPE;
-}
-
 }  // namespace
 
 BoxSweep::BoxSweep(const btBoxShape& box, const btTransform& from, const btTransform& to)
@@ -40,7 +36,7 @@ bool BoxSweep::Direct(const btCollisionObject& object,
                       btCollisionWorld::ConvexResultCallback& callback) const {
   const btCollisionShape& shape = *object.getCollisionShape();
   const btTransform& pose = object.getWorldTransform();
-  if (IsBox(shape)) {
+  if (IsSlabShape(shape)) {
     if (!LinesUp(pose.getBasis())) return false;
     if (auto contact = Slab(static_cast<const btBoxShape&>(shape), pose)) {
       Report(object, -1, *contact, callback);
@@ -52,7 +48,7 @@ bool BoxSweep::Direct(const btCollisionObject& object,
   const int parts = compound.getNumChildShapes();
   for (int i = 0; i < parts; ++i) {
     const btTransform part = pose * compound.getChildTransform(i);
-    if (!IsBox(*compound.getChildShape(i)) || !LinesUp(part.getBasis())) return false;
+    if (!IsSlabShape(*compound.getChildShape(i)) || !LinesUp(part.getBasis())) return false;
   }
   for (int i = 0; i < parts; ++i) {
     const auto& box = static_cast<const btBoxShape&>(*compound.getChildShape(i));

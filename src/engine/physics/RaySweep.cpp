@@ -4,14 +4,6 @@
 
 namespace engine {
 
-namespace {
-
-bool IsBox(const btCollisionShape& shape) {
-  return shape.getShapeType() == BOX_SHAPE_PROXYTYPE;
-}
-
-}  // namespace
-
 RaySweep::RaySweep(const btVector3& from, const btVector3& to)
     : from_(btQuaternion::getIdentity(), from), to_(btQuaternion::getIdentity(), to) {}
 
@@ -32,7 +24,7 @@ bool RaySweep::Direct(const btCollisionObject& object,
                       btCollisionWorld::RayResultCallback& callback) const {
   const btCollisionShape& shape = *object.getCollisionShape();
   const btTransform& pose = object.getWorldTransform();
-  if (IsBox(shape)) {
+  if (IsSlabShape(shape)) {
     if (auto contact = Slab(static_cast<const btBoxShape&>(shape), pose)) {
       Report(object, -1, *contact, callback);
     }
@@ -42,7 +34,7 @@ bool RaySweep::Direct(const btCollisionObject& object,
   const auto& compound = static_cast<const btCompoundShape&>(shape);
   const int parts = compound.getNumChildShapes();
   for (int i = 0; i < parts; ++i) {
-    if (!IsBox(*compound.getChildShape(i))) return false;
+    if (!IsSlabShape(*compound.getChildShape(i))) return false;
   }
   for (int i = 0; i < parts; ++i) {
     const auto& box = static_cast<const btBoxShape&>(*compound.getChildShape(i));

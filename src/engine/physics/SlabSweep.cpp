@@ -1,9 +1,15 @@
 #include "engine/physics/SlabSweep.h"
 
+#include <btBulletCollisionCommon.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace engine {
+
+bool IsSlabShape(const btCollisionShape& shape) {
+  return shape.getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
 
 std::optional<SlabContact> SlabSweep(const btVector3& half, const btVector3& start,
                                      const btVector3& travel, const btVector3& reach,

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class btCollisionShape;
+
 namespace engine {
 
 // Boxes this close meet, as in Bullet's box casts, which stop this far short of a contact: a
@@ -22,6 +24,9 @@ struct SlabContact {
   // On the face met, amid the part the moving box covers.
   btVector3 point;
 };
+
+// Whether the slab test meets the shape: a box.
+bool IsSlabShape(const btCollisionShape& shape);
 
 // The first contact of a box of half extents `half` (zero for a ray) moving from `start` by
 // `travel`, taking boxes within `touching` for touching; null when it misses, or when it starts
