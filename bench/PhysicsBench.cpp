@@ -26,14 +26,15 @@ engine::GameObject* StaticBox(const glm::vec3& position, const glm::vec3& size, 
   return object;
 }
 
-// A road of 200 obstacles on alternate sides, a hero body running between them with its shape
-// on a scaled child (as the game moves and squeezes it), and range(0) box casts ahead of it
-// wide enough to meet the obstacles.
+// A road of range(1) obstacles on alternate sides, a hero body running between the first 200
+// with its shape on a scaled child (as the game moves and squeezes it), and range(0) box casts
+// ahead of it wide enough to meet the obstacles. The obstacles past the 200th are never met:
+// what they add is what a static collider costs a step.
 void BM_PhysicsStep(benchmark::State& state) {
   engine::Log::SetEcho(false);
   engine::App app;
   StaticBox({0, -0.5f, 500}, {12, 1, 1100}, 0);
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < state.range(1); ++i) {
     const float side = i % 2 ? -3.0f : 3.0f;
     StaticBox({side, 0.5f, 10.0f + 5.0f * static_cast<float>(i)}, {3, 1, 1}, kObstacleLayer);
   }
@@ -71,6 +72,11 @@ void BM_PhysicsStep(benchmark::State& state) {
   state.counters["allocs/step"] = allocations / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_PhysicsStep)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)
+    ->ArgNames({"casts", "obstacles"})
+    ->Args({0, 200})
+    ->Args({10, 200})
+    ->Args({10, 2000})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

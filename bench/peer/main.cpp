@@ -22,6 +22,8 @@ constexpr int kWalls = 200;
 constexpr int kGates = 20;
 constexpr int kSpinners = 300;
 constexpr int kHeroLayer = 9;
+// The gates' own layer, which the hero's sweeps leave out.
+constexpr int kGateLayer = 2;
 
 engine::GameObject* Box(const char* name, const glm::vec3& position, const glm::vec3& size) {
   engine::GameObject* object = engine::GameObject::Create(name);
@@ -39,6 +41,7 @@ std::vector<engine::Ref<Gate>> BuildTrack() {
   for (int i = 0; i < kGates; ++i) {
     engine::GameObject* gate =
         Box("gate", {0, 1, 15 + 18.0f * static_cast<float>(i)}, {4, 4, 0.4f});
+    gate->SetLayer(kGateLayer);
     gate->GetComponent<engine::BoxCollider>()->isTrigger = true;
     gates.emplace_back(gate->AddComponent<Gate>());
   }
@@ -61,7 +64,7 @@ Runner* BuildRunner() {
   hero->AddComponent<engine::BoxCollider>();
   auto* runner = hero->AddComponent<Runner>();
   runner->waypoints = std::move(waypoints);
-  runner->sweepMask = ~(1u << kHeroLayer);
+  runner->sweepMask = ~((1u << kHeroLayer) | (1u << kGateLayer));
   return runner;
 }
 

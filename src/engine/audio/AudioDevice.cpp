@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,7 +24,7 @@ namespace {
 
 // What OpenAL Soft calls the output of its null backend (ALSOFT_DRIVERS=null).
 constexpr std::string_view kNullBackendDevice = "No Output";
-// Nobody hears the loopback mix: the lowest rate and one channel keep its cost small.
+// The loopback device is mixed only while its output is recorded; its context needs a format.
 constexpr int kLoopbackFrequency = 8000;
 constexpr int kLoopbackChannels = 1;
 // Sources the loopback context offers, more than the game plays at once.
@@ -34,7 +35,7 @@ std::uint64_t nextGeneration = 1;
 AudioDevice* openDevice = nullptr;
 // Set once no backend could open: OpenAL picks its backends once per process.
 bool backendsFailed = false;
-// Headless runs mix on the game's clock into nowhere instead of opening a sound device.
+// Headless runs advance their sources on the game's clock instead of opening a sound device.
 bool silentMixer = false;
 // Where the silent mix is recorded; empty for nowhere.
 std::filesystem::path recording;
@@ -55,6 +56,24 @@ bool SoundOutputLikely() {
 #endif
 }
 
+// Seconds of the clip in the source's buffer.
+float LengthOf(ALuint source) {
+  ALint buffer = 0;
+  alGetSourcei(source, AL_BUFFER, &buffer);
+  ALint bytes = 0;
+  ALint channels = 0;
+  ALint bits = 0;
+  ALint frequency = 0;
+  const auto name = static_cast<ALuint>(buffer);
+  alGetBufferi(name, AL_SIZE, &bytes);
+  alGetBufferi(name, AL_CHANNELS, &channels);
+  alGetBufferi(name, AL_BITS, &bits);
+  alGetBufferi(name, AL_FREQUENCY, &frequency);
+  const int frameBytes = channels * bits / 8;
+  if (frameBytes <= 0 || frequency <= 0) return 0;
+  return static_cast<float>(bytes / frameBytes) / static_cast<float>(frequency);
+}
+
 std::string NameOf(ALCdevice* device) {
   const ALCchar* name = alcGetString(device, ALC_ALL_DEVICES_SPECIFIER);
   return name ? name : "";
@@ -65,6 +84,7 @@ std::string NameOf(ALCdevice* device) {
 AudioDevice::AudioDevice() {
   AudioListener::SetVolume(1);
   sources_.reserve(kReservedSources);
+  silentVoices_.reserve(kLoopbackMonoSources + kLoopbackStereoSources);
 }
 
 AudioDevice::~AudioDevice() {
@@ -90,8 +110,9 @@ void AudioDevice::UseNullDevice() {
   setenv("ALSOFT_DRIVERS", "null", 1);
 }
 
-void AudioDevice::UseSilentMixer() {
-  silentMixer = true;
+void AudioDevice::UseSilentMixer(bool use) {
+  silentMixer = use;
+  if (!use) return;
   // Mixing into memory needs no backend; loading the sound servers' libraries costs start-up.
   UseNullDevice();
 }
@@ -111,7 +132,7 @@ void AudioDevice::Open() {
   generation_ = nextGeneration++;
   openDevice = this;
   if (loopback_ && silentMixer) {
-    Log::Info("Audio: mixing silently on the game clock; no sound device opened");
+    Log::Info("Audio: playing silently on the game clock; no sound device opened");
   } else if (loopback_) {
     Log::Info("Audio: no sound device could be opened; using the null device (no sound output)");
   } else if (nullDevice_) {
@@ -175,6 +196,7 @@ void AudioDevice::Close() {
   recorder_.reset();
   sources_.clear();
   buffers_.clear();
+  silentVoices_.clear();
   context_ = nullptr;
   device_ = nullptr;
 }
@@ -189,7 +211,31 @@ ALuint AudioDevice::CreateSource() {
 }
 
 void AudioDevice::DeleteSource(ALuint source) {
+  std::erase_if(silentVoices_,
+                [source](const SilentVoice& voice) { return voice.source == source; });
   if (std::erase(sources_, source) > 0) alDeleteSources(1, &source);
+}
+
+void AudioDevice::Started(ALuint source, float seconds) {
+  if (!loopback_) return;
+  for (SilentVoice& voice : silentVoices_) {
+    if (voice.source != source) continue;
+    voice.seconds = seconds;
+    voice.length = LengthOf(source);
+    return;
+  }
+  silentVoices_.push_back({source, seconds, LengthOf(source)});
+}
+
+std::optional<float> AudioDevice::SilentTime(ALuint source) const {
+  ALint state = AL_STOPPED;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  // A source stopped since the last frame has left its clip already.
+  if (state != AL_PLAYING && state != AL_PAUSED) return std::nullopt;
+  for (const SilentVoice& voice : silentVoices_) {
+    if (voice.source == source) return voice.seconds;
+  }
+  return std::nullopt;
 }
 
 ALuint AudioDevice::BufferOf(const AudioClip& clip) {
@@ -217,7 +263,8 @@ ALuint AudioDevice::BufferOf(const AudioClip& clip) {
 
 void AudioDevice::BeforeUpdate() {
   if (!context_) return;
-  if (loopback_) MixLoopback();
+  if (recorder_) MixLoopback();
+  if (loopback_) AdvanceSilently();
   FreeUnusedBuffers();
 }
 
@@ -231,6 +278,31 @@ void AudioDevice::MixLoopback() {
   mixScratch_.resize(static_cast<size_t>(frames) * kLoopbackChannels);
   alcRenderSamplesSOFT(device_, mixScratch_.data(), frames);
   if (recorder_) recorder_->Append(mixScratch_);
+}
+
+void AudioDevice::AdvanceSilently() {
+  // At most one second per frame, as far as a mix would have gone.
+  const float seconds = std::min(static_cast<float>(Time::unscaledDeltaTime()), 1.0f);
+  std::erase_if(silentVoices_, [seconds](SilentVoice& voice) { return !Advance(voice, seconds); });
+}
+
+bool AudioDevice::Advance(SilentVoice& voice, float seconds) {
+  ALint state = AL_STOPPED;
+  alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+  if (state == AL_PAUSED) return true;
+  if (state != AL_PLAYING) return false;
+  ALfloat pitch = 1;
+  alGetSourcef(voice.source, AL_PITCH, &pitch);
+  voice.seconds += seconds * pitch;
+  if (voice.seconds < voice.length) return true;
+  ALint looping = AL_FALSE;
+  alGetSourcei(voice.source, AL_LOOPING, &looping);
+  if (looping && voice.length > 0) {
+    voice.seconds = std::fmod(voice.seconds, voice.length);
+    return true;
+  }
+  alSourceStop(voice.source);
+  return false;
 }
 
 void AudioDevice::FreeUnusedBuffers() {

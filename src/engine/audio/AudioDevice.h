@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,8 +21,9 @@ class AudioClip;
 
 // The running App's sound output (OpenAL Soft), opened on first use: the default sound device,
 // the silent null device when there is no sound card (CI), or, in headless runs, a loopback
-// device mixed into nowhere as the game's clock advances. The listener's gain stays 1; sources
-// carry the listener volume in their own gain.
+// device that is never mixed: its playing sources advance on the game's clock and stop at the
+// end of their clips, as a mix would have them. The listener's gain stays 1; sources carry the
+// listener volume in their own gain.
 class AudioDevice : public AppModule {
  public:
   // OpenAL Soft's default number of sources; the list of them is made this large up front.
@@ -38,8 +40,9 @@ class AudioDevice : public AppModule {
   // Only before the first device opens: OpenAL picks its backends once per process.
   static void UseNullDevice();
   // Makes this process open no sound device at all: sources play, advance and end as usual,
-  // mixed silently on the game's clock (headless runs). Before the first device opens.
-  static void UseSilentMixer();
+  // on the game's clock, with no sample mixed (headless runs). Before the first device opens;
+  // false goes back to opening a sound device (tests).
+  static void UseSilentMixer(bool use = true);
   // Writes the silent mix to a WAV file from game time 0 on (a sample at second t of the file
   // is what played at unscaled game time t). Before the first device opens.
   static void RecordSilentMix(const std::filesystem::path& file);
@@ -55,13 +58,24 @@ class AudioDevice : public AppModule {
   // The buffer holding the clip's samples, uploaded on first use; 0 when it cannot be.
   ALuint BufferOf(const AudioClip& clip);
 
-  // Mixes the fallback device's output and frees the buffers of clips that are gone.
+  // On the loopback device: `source` plays from `seconds` into its clip on the game clock.
+  void Started(ALuint source, float seconds);
+  // On the loopback device: how far into its clip a playing or paused source is.
+  std::optional<float> SilentTime(ALuint source) const;
+
+  // Advances the loopback device's sources and frees the buffers of clips that are gone.
   void BeforeUpdate() override;
 
  private:
   struct Upload {
     std::weak_ptr<const Object> clip;
     ALuint buffer = 0;
+  };
+  // A source of the loopback device that plays or is paused.
+  struct SilentVoice {
+    ALuint source = 0;
+    float seconds = 0;
+    float length = 0;
   };
 
   void Open();
@@ -70,7 +84,11 @@ class AudioDevice : public AppModule {
   // The device that plays nowhere and advances only when mixed, for when no backend opens.
   void OpenLoopback();
   void Close();
+  // Mixes the loopback device's sources as far as the game clock went, into the recording.
   void MixLoopback();
+  void AdvanceSilently();
+  // False once the voice has ended or was stopped.
+  static bool Advance(SilentVoice& voice, float seconds);
   void FreeUnusedBuffers();
 
   ALCdevice* device_ = nullptr;
@@ -86,6 +104,7 @@ class AudioDevice : public AppModule {
   std::vector<std::int16_t> mixScratch_;
   std::unique_ptr<WavRecorder> recorder_;
   double framesToMix_ = 0;
+  std::vector<SilentVoice> silentVoices_;
 };
 
 }  // namespace engine

@@ -89,6 +89,7 @@ void AudioSource::Play() {
   alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(source, AL_LOOPING, loop_);
   alSourcePlay(source);
+  AudioDevice::Opened(deviceGeneration_)->Started(source, 0);
 }
 
 void AudioSource::Stop() {
@@ -125,6 +126,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   alSourcef(oneShot->source, AL_GAIN, effectiveGain() * oneShot->volumeScale);
   alSourcef(oneShot->source, AL_PITCH, pitch_);
   alSourcePlay(oneShot->source);
+  device->Started(oneShot->source, 0);
 }
 
 bool AudioSource::isPlaying() const {
@@ -132,15 +134,20 @@ bool AudioSource::isPlaying() const {
 }
 
 float AudioSource::time() const {
-  if (!main_ || !AudioDevice::Opened(deviceGeneration_)) return 0;
+  const AudioDevice* device = main_ ? AudioDevice::Opened(deviceGeneration_) : nullptr;
+  if (!device) return 0;
+  if (const auto silent = device->SilentTime(main_)) return *silent;
   ALfloat seconds = 0;
   alGetSourcef(main_, AL_SEC_OFFSET, &seconds);
   return seconds;
 }
 
 void AudioSource::SetTime(float seconds) {
-  if (!main_ || !clip_ || !AudioDevice::Opened(deviceGeneration_) || !Busy(main_)) return;
-  alSourcef(main_, AL_SEC_OFFSET, std::clamp(seconds, 0.0f, clip_->length()));
+  AudioDevice* device = main_ && clip_ ? AudioDevice::Opened(deviceGeneration_) : nullptr;
+  if (!device || !Busy(main_)) return;
+  const float clamped = std::clamp(seconds, 0.0f, clip_->length());
+  alSourcef(main_, AL_SEC_OFFSET, clamped);
+  device->Started(main_, clamped);
 }
 
 void AudioSource::Awake() {

@@ -2,6 +2,7 @@
 #include "engine/core/Guarded.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -131,25 +132,35 @@ void App::SortUpdating() {
     updatingHasGaps_ = false;
   }
   if (joining_.empty()) return;
-  updating_.insert(updating_.end(), joining_.begin(), joining_.end());
-  joining_.clear();
-  std::sort(updating_.begin(), updating_.end(), [](Component* a, Component* b) {
+  const auto byOrder = [](Component* a, Component* b) {
     const int orderA = a->ExecutionOrder();
     const int orderB = b->ExecutionOrder();
     return orderA != orderB ? orderA < orderB : a->instanceId() < b->instanceId();
-  });
+  };
+  // The list is in order already: only the newcomers are sorted, then merged in.
+  std::sort(joining_.begin(), joining_.end(), byOrder);
+  merged_.clear();
+  std::merge(updating_.begin(), updating_.end(), joining_.begin(), joining_.end(),
+             std::back_inserter(merged_), byOrder);
+  updating_.swap(merged_);
+  joining_.clear();
 }
 
 template <class Callback>
 void App::ForEachUpdating(const Callback& callback) {
   SortUpdating();
-  // Components enabled meanwhile join the list at the next pass; removed ones leave a gap.
+  // The list holds the started components that are enabled on active objects. Components
+  // enabled meanwhile join it at the next pass; disabled ones leave a gap.
   for (size_t i = 0; i < updating_.size(); ++i) {
     Component* component = updating_[i];
-    if (component && component->started_ && component->isActiveAndEnabled()) {
-      Guarded([&] { callback(*component); });
-    }
+    if (component) Guarded([&] { callback(*component); });
   }
+}
+
+void App::TakeMovedTransforms(std::vector<Transform*>& moved) {
+  moved.clear();
+  moved.swap(movedTransforms_);
+  for (Transform* transform : moved) transform->moved_ = false;
 }
 
 void App::Register(Component* component) {
@@ -228,6 +239,7 @@ void App::DestroyObjectNow(GameObject* object) {
   auto self = std::static_pointer_cast<GameObject>(object->shared_from_this());
   std::erase(object->transform_->Siblings(), self);
   object->transform_->parent_ = nullptr;
+  object->transform_->InvalidateWorld();
   Bury(std::move(self));
 }
 

@@ -67,6 +67,11 @@ class App {
 
   size_t updatingComponentCount() const { return updating_.size(); }
 
+  // Hands over, into `moved` (cleared first), the transforms that moved, turned, scaled, changed
+  // parent or layer since the last call, in the order they first did; the physics world follows
+  // them each step instead of looking at every collider.
+  void TakeMovedTransforms(std::vector<Transform*>& moved);
+
  private:
   friend class Component;
   friend class GameObject;
@@ -100,8 +105,11 @@ class App {
 
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::weak_ptr<GameObject>> keptRoots_;
+  std::vector<Transform*> movedTransforms_;
   std::vector<Component*> updating_;
   std::vector<Component*> joining_;
+  // Storage reused to merge the joining components into updating_.
+  std::vector<Component*> merged_;
   bool updatingHasGaps_ = false;
   std::vector<Component*> starting_;
   std::vector<Component*> startingNow_;

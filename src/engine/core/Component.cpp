@@ -66,9 +66,13 @@ void Component::ComeAlive() {
 void Component::Enable() {
   if (enableDelivered_ || destroyed()) return;
   enableDelivered_ = true;
+  // Started components join the frame callbacks at once, others once they start.
   if (takesFrameCallbacks_) {
-    App::Get().Register(this);
-    if (!started_) App::Get().QueueStart(this);
+    if (started_) {
+      App::Get().Register(this);
+    } else {
+      App::Get().QueueStart(this);
+    }
   }
   OnEnable();
 }
@@ -83,6 +87,8 @@ void Component::Disable() {
 void Component::RunStart() {
   if (started_ || !isActiveAndEnabled()) return;
   started_ = true;
+  // Before Start, which may disable it again.
+  App::Get().Register(this);
   Start();
 }
 

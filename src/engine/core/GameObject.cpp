@@ -18,6 +18,7 @@ std::shared_ptr<GameObject> GameObject::Make(std::string name, bool ui) {
 GameObject* GameObject::Attach(std::shared_ptr<GameObject> object, Transform* parent) {
   GameObject* raw = object.get();
   raw->transform_->parent_ = parent;
+  raw->transform_->InvalidateWorld();
   if (parent) {
     parent->children_.push_back(std::move(object));
   } else {
@@ -70,6 +71,12 @@ void GameObject::Awaken() {
   const Transform* parent = transform_->parent();
   // Children become alive as the activation walks down to them.
   RefreshActivation(parent ? parent->gameObject()->activeInHierarchy() : true);
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  transform_->NoteMoved();
 }
 
 void GameObject::RefreshActivation(bool parentActive) {

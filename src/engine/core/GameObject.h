@@ -67,7 +67,7 @@ class GameObject : public Object {
   void SetActive(bool active);
 
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
 
   // Calls the receivers of `message` on this object's components.
   void SendMessage(std::string_view message, const std::any& argument = {});

@@ -34,6 +34,27 @@ glm::vec3 SafeDivide(const glm::vec3& a, const glm::vec3& b) {
 
 }  // namespace
 
+Transform::~Transform() {
+  if (moved_ && App::Exists()) std::erase(App::Get().movedTransforms_, this);
+}
+
+void Transform::NoteMoved() {
+  if (moved_) return;
+  moved_ = true;
+  App::Get().movedTransforms_.push_back(this);
+}
+
+void Transform::Changed() {
+  InvalidateWorld();
+  NoteMoved();
+}
+
+void Transform::InvalidateWorld() {
+  if (!worldKept_) return;
+  worldKept_ = false;
+  for (const auto& child : children_) child->transform()->InvalidateWorld();
+}
+
 std::vector<std::shared_ptr<GameObject>>& Transform::Siblings() const {
   return parent_ ? parent_->children_ : App::Get().roots_;
 }
@@ -66,12 +87,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::erase(oldSiblings, self);
   parent_ = parent;
   Siblings().push_back(self);
+  Changed();
 
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
     localScale_ = SafeDivide(worldScale, parentScale);
+    Changed();
   }
   gameObject()->RefreshActivation(parent ? parent->gameObject()->activeInHierarchy() : true);
 }
@@ -122,13 +145,20 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
+  if (position == localPosition_) return;
   localPosition_ = position;
+  Changed();
 }
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-  localRotation_ = glm::normalize(rotation);
+  const glm::quat normalized = glm::normalize(rotation);
+  if (normalized == localRotation_) return;
+  localRotation_ = normalized;
+  Changed();
 }
 void Transform::SetLocalScale(const glm::vec3& scale) {
+  if (scale == localScale_) return;
   localScale_ = scale;
+  Changed();
 }
 
 glm::vec3 Transform::localEulerAngles() const {
@@ -138,6 +168,7 @@ glm::vec3 Transform::localEulerAngles() const {
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
   const glm::vec3 radians = glm::radians(degrees);
   localRotation_ = glm::quat_cast(glm::eulerAngleYXZ(radians.y, radians.x, radians.z));
+  Changed();
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -150,15 +181,23 @@ glm::mat4 Transform::localMatrix() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+  if (!worldKept_) {
+    world_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+    worldKept_ = true;
+  }
+  return world_;
 }
 
 glm::vec3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
+glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(point, 1.0f));
+}
+
 void Transform::SetPosition(const glm::vec3& position) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::rotation() const {
@@ -166,8 +205,7 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-  localRotation_ =
-      glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -176,10 +214,6 @@ glm::vec3 Transform::eulerAngles() const {
 
 glm::vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
-glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(point, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {

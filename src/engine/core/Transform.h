@@ -10,11 +10,14 @@
 
 namespace engine {
 
+class Collider;
+
 // Position, rotation and scale of an object relative to its parent, and its place among its
 // siblings. The transform owns its children objects; the app owns the roots.
 class Transform : public Component {
  public:
   Transform() : Component(false) {}
+  ~Transform() override;
 
   Transform* parent() const { return parent_; }
   // Moves the object under `parent` (null: to the roots) as its last child. With
@@ -64,14 +67,31 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend class App;
+  friend class Collider;
+  friend class PhysicsWorld;
 
   std::vector<std::shared_ptr<GameObject>>& Siblings() const;
+  // Tells the App that this transform moved, turned, scaled, changed parent or layer.
+  void NoteMoved();
+  // After a change of the local values or the parent.
+  void Changed();
+  // Drops the world matrices kept here and below.
+  void InvalidateWorld();
 
   Transform* parent_ = nullptr;
   std::vector<std::shared_ptr<GameObject>> children_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  // In the App's list of moved transforms.
+  bool moved_ = false;
+  // The local-to-world matrix, kept until this transform or one above it changes; a kept one
+  // has its parent's kept too.
+  mutable glm::mat4 world_{1.0f};
+  mutable bool worldKept_ = false;
+  // The colliders on this object with collision objects of their own, which the physics world
+  // moves when this transform or one above it moves.
+  std::vector<Collider*> colliders_;
 };
 
 }  // namespace engine

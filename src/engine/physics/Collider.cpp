@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -60,17 +61,23 @@ bool Collider::Fits(const Pose& pose) const {
   return shape_ && pose == pose_ && Measures(pose.scale) == measures_;
 }
 
+bool Collider::Reshaped() const {
+  return center != fittedCenter_ || Measures(pose_.scale) != measures_;
+}
+
 bool Collider::Refit(const Pose& pose) {
   const glm::vec4 measures = Measures(pose.scale);
   if (!shape_ || !FitShape(*shape_, measures)) return false;
   pose_ = pose;
   measures_ = measures;
+  fittedCenter_ = center;
   return true;
 }
 
 void Collider::Remake(const Pose& pose) {
   measures_ = Measures(pose.scale);
   pose_ = pose;
+  fittedCenter_ = center;
   shape_ = MakeShape(measures_);
   shape_->setUserPointer(this);
 }
@@ -111,10 +118,12 @@ void Collider::AddObject(PhysicsWorld& world) {
   object_->setWorldTransform(bullet::ToBullet(pose_.position, pose_.rotation));
   world.dynamics().addCollisionObject(object_.get(), static_cast<int>(group_),
                                       static_cast<int>(mask_));
+  transform()->colliders_.push_back(this);
 }
 
 void Collider::Detach(PhysicsWorld& world) {
   if (object_) {
+    std::erase(transform()->colliders_, this);
     world.WakeBodiesTouching(*object_);
     world.dynamics().removeCollisionObject(object_.get());
     object_.reset();

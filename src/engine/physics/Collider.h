@@ -79,6 +79,8 @@ class Collider : public Component {
   Pose PoseIn(const Transform* frame) const;
   // Whether the shape was last fitted to this pose at the current size.
   bool Fits(const Pose& pose) const;
+  // Whether code changed the centre or size since the shape was last fitted.
+  bool Reshaped() const;
   // Resizes the shape in place to the pose; false when it has to be remade.
   bool Refit(const Pose& pose);
   void Remake(const Pose& pose);
@@ -104,6 +106,7 @@ class Collider : public Component {
   std::unique_ptr<btCollisionObject> object_;
   Pose pose_;
   glm::vec4 measures_{0.0f};
+  glm::vec3 fittedCenter_{0.0f};
   int layer_ = -1;
   std::uint32_t group_ = 0;
   std::uint32_t mask_ = 0;

@@ -6,10 +6,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxSweep.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaySweep.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -251,7 +253,7 @@ RaycastHit Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction,
   const btVector3 from = bullet::ToBullet(origin);
   const btVector3 to = bullet::ToBullet(origin + unit * length);
   RayCallback callback(layerMask, from, to);
-  world->dynamics().rayTest(from, to, callback);
+  RaySweep(from, to).Through(world->dynamics(), callback);
   return callback.nearest.Result(length);
 }
 
@@ -267,7 +269,7 @@ RaycastHit Physics::BoxCast(const glm::vec3& center, const glm::vec3& halfExtent
   const btTransform from = bullet::ToBullet(center, rotation);
   const btTransform to = bullet::ToBullet(center + unit * length, rotation);
   SweepCallback callback(layerMask);
-  world->dynamics().convexSweepTest(&box, from, to, callback);
+  BoxSweep(box, from, to).Through(world->dynamics(), callback);
   return callback.nearest.Result(length);
 }
 
@@ -281,7 +283,7 @@ void Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, fl
   const btVector3 from = bullet::ToBullet(origin);
   const btVector3 to = bullet::ToBullet(origin + unit * length);
   RayAllCallback callback(Every{layerMask, length, hits}, from, to);
-  world->dynamics().rayTest(from, to, callback);
+  RaySweep(from, to).Through(world->dynamics(), callback);
   callback.every.Sort();
 }
 
@@ -297,8 +299,9 @@ void Physics::BoxCastAll(const glm::vec3& center, const glm::vec3& halfExtents,
   btBoxShape box(bullet::ToBullet(glm::max(glm::abs(halfExtents), glm::vec3(kSmallest))));
   const glm::quat rotation = glm::normalize(orientation);
   SweepAllCallback callback(Every{layerMask, length, hits});
-  world->dynamics().convexSweepTest(&box, bullet::ToBullet(center, rotation),
-                                    bullet::ToBullet(center + unit * length, rotation), callback);
+  BoxSweep(box, bullet::ToBullet(center, rotation),
+           bullet::ToBullet(center + unit * length, rotation))
+      .Through(world->dynamics(), callback);
   callback.every.Sort();
 }
 
@@ -312,10 +315,9 @@ RaycastHit Physics::BoxCastAgainst(const Collider& target, const glm::vec3& cent
   btBoxShape box(bullet::ToBullet(glm::max(glm::abs(halfExtents), glm::vec3(kSmallest))));
   const glm::quat rotation = glm::normalize(orientation);
   SweepTargetCallback callback(target);
-  btCollisionWorld::objectQuerySingle(
-      &box, bullet::ToBullet(center, rotation), bullet::ToBullet(center + unit * length, rotation),
-      const_cast<btCollisionObject*>(object), object->getCollisionShape(),
-      object->getWorldTransform(), callback, 0);
+  BoxSweep(box, bullet::ToBullet(center, rotation),
+           bullet::ToBullet(center + unit * length, rotation))
+      .Against(*object, callback);
   return callback.nearest.Result(length);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/App.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ModuleOrder.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -20,6 +21,8 @@ namespace {
 // Pairs that may touch at once and their collision algorithms, kept in pools made up front;
 // more spill to the heap. Bullet's default of 4096 each costs about 4 MB.
 constexpr int kPooledPairs = 256;
+// New leaves of the static tree that make it worth rebuilding, at the least.
+constexpr int kStaticTreeGrowth = 16;
 
 btDefaultCollisionConstructionInfo PoolSizes() {
   btDefaultCollisionConstructionInfo info;
@@ -57,6 +60,7 @@ const LayerMatrix& PhysicsWorld::layers() {
 }
 
 void PhysicsWorld::FixedStep() {
+  App::Get().TakeMovedTransforms(moved_);
   if (colliders_.empty() && bodies_.empty()) {
     contacts_.Clear();
     return;
@@ -64,19 +68,40 @@ void PhysicsWorld::FixedStep() {
   SyncColliders();
   for (Rigidbody* body : bodies_) body->SyncBeforeStep(*this);
   dynamics_->stepSimulation(Time::fixedDeltaTime, 0);
+  BalanceStaticTree();
   for (Rigidbody* body : bodies_) body->WriteBack();
   contacts_.Collect(*dispatcher_);
   contacts_.Dispatch();
 }
 
 void PhysicsWorld::SyncColliders() {
+  for (Transform* transform : moved_) FollowMoves(*transform);
   for (Collider* collider : colliders_) {
     if (collider->isTrigger != collider->attachedAsTrigger_) {
       Reattach(*collider);
-    } else if (collider->object_) {
+    } else if (collider->object_ && collider->Reshaped()) {
       collider->SyncObject(*this);
     }
   }
+}
+
+void PhysicsWorld::FollowMoves(Transform& transform) {
+  for (Collider* collider : transform.colliders_) collider->SyncObject(*this);
+  for (const auto& child : transform.children_) FollowMoves(*child->transform());
+}
+
+void PhysicsWorld::BalanceStaticTree() {
+  // Bullet moves a collider into its static tree once it has stood still for two steps, one
+  // insertion at a time: a road laid piece by piece makes a tree as deep as a list, which every
+  // cast then walks. Rebuilt top-down once it has grown by an eighth, it stays about as deep as
+  // the logarithm of its leaves; a few colliders coming and going are left to Bullet.
+  btDbvt& still = broadphase_->m_sets[1];
+  balancedStaticLeaves_ = std::min(balancedStaticLeaves_, still.m_leaves);
+  if (still.m_leaves - balancedStaticLeaves_ <= std::max(kStaticTreeGrowth, still.m_leaves / 8)) {
+    return;
+  }
+  still.optimizeTopDown();
+  balancedStaticLeaves_ = still.m_leaves;
 }
 
 void PhysicsWorld::Add(Collider& collider) {

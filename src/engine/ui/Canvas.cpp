@@ -31,6 +31,11 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
+const UiDrawList& Canvas::drawList() const {
+  if (auto* updater = Updater()) updater->BuildLeftOutMeshes();
+  return drawList_;
+}
+
 Camera* Canvas::eventCamera() const {
   return renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
 }

@@ -54,8 +54,8 @@ class Canvas : public Component {
   // Screen-space, camera mode with a camera: its camera; else null.
   Camera* eventCamera() const;
 
-  // What it drew at the last layout, screen pixels.
-  const UiDrawList& drawList() const { return drawList_; }
+  // What it drew at the last layout, screen pixels; built now when the last frame was not drawn.
+  const UiDrawList& drawList() const;
 
   void OnEnable() override;
   void OnDisable() override;

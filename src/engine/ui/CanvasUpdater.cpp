@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ModuleOrder.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -53,10 +55,20 @@ bool InClip(const glm::vec4& clip, glm::vec2 point) {
 }  // namespace
 
 void CanvasUpdater::Render() {
-  UpdateCanvases(true);
+  const auto* renderer = App::Get().GetModule<RenderSystem>();
+  const bool drawn = renderer && renderer->device();
+  UpdateCanvases(drawn);
+  meshesLeftOut_ = !drawn;
+  if (!drawn) return;
   for (const Canvas* canvas : drawn_) {
     if (!canvas->drawList().commands.empty()) RenderQueue::SubmitUi(&canvas->drawList());
   }
+}
+
+void CanvasUpdater::BuildLeftOutMeshes() {
+  if (!meshesLeftOut_) return;
+  meshesLeftOut_ = false;
+  UpdateCanvases(true);
 }
 
 void CanvasUpdater::Add(Canvas* canvas) {

@@ -14,7 +14,8 @@ class Graphic;
 
 // Lays out the enabled root canvases before Update, so the pointer meets the UI as it is, and
 // again at render time, when it rebuilds their draw lists and hands them to the renderer.
-// Headless runs do the same, so pointer routing and sizes do not depend on a window.
+// Headless runs lay out the same, so pointer routing and sizes do not depend on a window, but
+// build no meshes for the frames nobody draws: a draw list asked for then is built on demand.
 class CanvasUpdater : public AppModule {
  public:
   void BeforeUpdate() override { UpdateCanvases(false); }
@@ -27,6 +28,8 @@ class CanvasUpdater : public AppModule {
 
   // Lays out every root canvas; with meshes, also rebuilds the draw lists.
   void UpdateCanvases(bool withMeshes);
+  // Builds the draw lists the last render left out, if it did (Canvas::drawList).
+  void BuildLeftOutMeshes();
   // Appends the graphics under `screenPoint` at the last layout, topmost first.
   void Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& results) const;
 
@@ -38,6 +41,8 @@ class CanvasUpdater : public AppModule {
   // Canvases with a draw list of their own, in drawing order.
   std::vector<Canvas*> drawn_;
   CanvasBuilder builder_;
+  // The last render laid out without building the draw lists.
+  bool meshesLeftOut_ = false;
 };
 
 }  // namespace engine

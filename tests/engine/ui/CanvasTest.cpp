@@ -126,26 +126,32 @@ TEST_F(CanvasTest, MaskClipsWhatIsBelowIt) {
 TEST_F(CanvasTest, MeshesAreRebuiltOnlyWhenSomethingShapingThemChanged) {
   GameObject* object = Element("Triangle", {10, 10}, {100, 50});
   auto* triangle = object->AddComponent<Triangle>();
+  // Headless frames are not drawn: the draw list, and the meshes in it, are built when asked for.
+  const auto built = [&] {
+    canvas->drawList();
+    return triangle->populated;
+  };
   Step(3);
-  EXPECT_EQ(triangle->populated, 1);
+  EXPECT_EQ(triangle->populated, 0) << "a frame nobody draws builds no mesh";
+  EXPECT_EQ(built(), 1);
   ASSERT_EQ(canvas->drawList().vertices.size(), 3u);
   ExpectNear(canvas->drawList().vertices[1].position, {110, 10});
 
   // Moving changes where it is drawn, not its mesh.
   Rect(object)->anchoredPosition = {20, 10};
   Step();
-  EXPECT_EQ(triangle->populated, 1);
+  EXPECT_EQ(built(), 1);
   ExpectNear(canvas->drawList().vertices[1].position, {120, 10});
 
   triangle->color = {1, 0, 0, 1};
   Step();
-  EXPECT_EQ(triangle->populated, 2);
+  EXPECT_EQ(built(), 2);
   Rect(object)->sizeDelta = {200, 50};
   Step();
-  EXPECT_EQ(triangle->populated, 3);
+  EXPECT_EQ(built(), 3);
   triangle->SetVerticesDirty();
   Step();
-  EXPECT_EQ(triangle->populated, 4);
+  EXPECT_EQ(built(), 4);
   EXPECT_EQ(canvas->drawList().vertices[0].color, glm::u8vec4(255, 0, 0, 255));
 }
 
