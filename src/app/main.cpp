@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/AutoplaySession.h"
+#include "app/BalanceRun.h"
 #include "app/ConsoleRun.h"
 #include "app/DesktopServices.h"
 #include "app/Driver.h"
@@ -54,6 +55,11 @@ struct Options {
   int autoplay = 0;
   std::string revive = "yes";
   std::string claim = "yes";
+  // Levels the balancing run plays, "N-M"; empty for none.
+  std::string balance;
+  int runs = 20;
+  std::string out;
+  int jobs = 0;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -231,6 +237,14 @@ int RunDriver(const Options& options) {
   return 0;
 }
 
+// Levels past the last file replay it, as in play.
+int RunBalance(const Options& options) {
+  const auto [first, last] = *BalanceRun::ParseLevels(options.balance);
+  engine::AudioDevice::UseSilentMixer();
+  return BalanceRun::Run(
+      {first, last, options.runs, options.seed.value_or(1), options.out, options.jobs});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -260,6 +274,25 @@ int main(int argc, char** argv) {
           ->check(CLI::PositiveNumber)
           ->needs("--headless")
           ->excludes("--run-level");
+  auto* balance =
+      cli.add_option("--balance", options.balance,
+                     "With --headless: play levels N-M with bot players of every skill and "
+                     "write OUT/balance.csv")
+          ->check([](const std::string& text) {
+            return BalanceRun::ParseLevels(text) ? std::string() : "expected N or N-M, N <= M";
+          })
+          ->needs("--headless")
+          ->excludes("--run-level")
+          ->excludes(autoplay);
+  cli.add_option("--runs", options.runs, "With --balance: runs of each level and skill")
+      ->check(CLI::Range(1, 1000))
+      ->needs(balance);
+  cli.add_option("--out", options.out, "With --balance: the folder for balance.csv")
+      ->needs(balance);
+  cli.add_option("--jobs", options.jobs,
+                 "With --balance: worker processes (default: one per processor available)")
+      ->check(CLI::Range(1, 64))
+      ->needs(balance);
   cli.add_option("--policy", options.policy,
                  "Who shapes the hero in --run-level or --autoplay: fit (box casts ahead) or "
                  "none; headless runs default to fit")
@@ -295,9 +328,10 @@ int main(int argc, char** argv) {
   if (!size.empty()) options.size = *ParseSize(size);
   engine::InstalledAssets::Use();
   if (options.headless && !options.runLevel && !options.autoplay && options.console.empty() &&
-      cli.count("--frames") == 0) {
-    return Refuse("--headless needs --frames N, --run-level N or --autoplay N");
+      options.balance.empty() && cli.count("--frames") == 0) {
+    return Refuse("--headless needs --frames N, --run-level N, --autoplay N or --balance N-M");
   }
+  if (!options.balance.empty() && options.out.empty()) return Refuse("--balance needs --out DIR");
 
   if (options.seed) engine::Random::InitState(*options.seed);
   const std::filesystem::path data = options.dataDir.empty()
@@ -315,6 +349,7 @@ int main(int argc, char** argv) {
   if (!options.policy.empty() && options.runLevel <= 0 && options.autoplay <= 0) {
     return Refuse("--policy needs --run-level or --autoplay");
   }
+  if (!options.balance.empty()) return RunBalance(options);
   if (options.autoplay > 0) {
     const int exitCode = AutoplaySession::Run({options.autoplay, options.policy != "none",
                                                options.revive == "yes", options.claim == "yes"},

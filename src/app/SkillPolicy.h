@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "app/FitPolicy.h"
+#include "app/SkillProfile.h"
+
+class Hero;
+
+// The fit policy as a player of some skill follows it: every change of shape the policy asks
+// for reaches the hero a reaction time later, some of the big ones first head the wrong way
+// and some come later still (SkillProfile). The same profile and seed give the same run; the
+// all-zero profile is the fit policy exactly.
+class SkillPolicy {
+ public:
+  // A change smaller than this is a correction, which a player makes without thinking twice.
+  static constexpr float kShapeChange = 0.3f;
+
+  SkillPolicy(const SkillProfile& profile, std::uint32_t seed);
+  float Target(const Hero& hero, float deltaTime);
+
+ private:
+  // A shape the player will head for from `at` seconds into the run.
+  struct Intent {
+    double at;
+    float height;
+  };
+
+  void Decide(float wanted, float bottom, float top);
+  void Schedule(double at, float height);
+
+  SkillProfile profile_;
+  FitPolicy fit_;
+  std::mt19937 random_;
+  std::vector<Intent> intents_;
+  double seconds_ = 0;
+  float seen_ = -1;
+  float chosen_ = -1;
+};
