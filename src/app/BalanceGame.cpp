@@ -5,22 +5,24 @@
 #include <random>
 
 #include "app/DesktopServices.h"
+#include "app/FrameStepper.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Launcher.h"
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // The longest run and the start-up.
-constexpr int kMostFrames = static_cast<int>((LevelRun::kMaxRunSeconds + 60) / kFrameSeconds);
+constexpr int kMostBalanceFrames =
+    static_cast<int>((LevelRun::kMaxRunSeconds + 60) / FrameStepper::kFrameSeconds);
 
-// The seed of a bot's slips: its own for every level, skill and run.
-std::uint32_t SlipSeed(const BalanceGame::Task& task) {
-  std::seed_seq sequence{task.seed, static_cast<std::uint32_t>(task.level),
-                         static_cast<std::uint32_t>(task.skill)};
+// The seed of a bot's slips: its own for every skill, by name, and run; the same on every level.
+std::uint32_t SlipSeed(const BalanceGame::Task& task, const SkillProfile& skill) {
+  // FNV-1a, so that a skill keeps its slips whatever other skills the config lists.
+  std::uint32_t name = 2166136261u;
+  for (const unsigned char c : skill.name) name = (name ^ c) * 16777619u;
+  std::seed_seq sequence{task.seed, name};
   std::uint32_t seed = 0;
   sequence.generate(&seed, &seed + 1);
   return seed;
@@ -36,13 +38,12 @@ std::optional<LevelRun::Outcome> BalanceGame::Play(const Task& task, const Skill
   run->levelNumber = task.level;
   run->pilot = LevelRun::Pilot::Fit;
   run->skill = skill;
-  run->skillSeed = SlipSeed(task);
+  run->skillSeed = SlipSeed(task, skill);
   run->quitWhenOver = true;
-  for (int frame = 0; frame < kMostFrames && !app.quitRequested(); ++frame) {
-    app.Frame(kFrameSeconds);
+  for (int frame = 0; frame < kMostBalanceFrames && !app.quitRequested(); ++frame) {
+    app.Frame(FrameStepper::kFrameSeconds);
   }
   const LevelRun::Outcome outcome = run->GetOutcome();
-  engine::Application::SendQuit();
   return outcome;
 }
 

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <sched.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <regex>
 
@@ -25,6 +27,19 @@ int ProcessorsAvailable() {
 std::vector<SkillProfile> LoadSkills() {
   engine::App app;
   return BalanceConfig::Instance().skills;
+}
+
+// A fresh folder for the workers' throwaway saves, in memory where the system has it: each game
+// saves its profile and preferences with a sync, which on a disk costs more than a short run.
+std::optional<std::filesystem::path> MakeScratchFolder() {
+  std::error_code error;
+  const std::filesystem::path memory = "/dev/shm";
+  const std::filesystem::path parent = std::filesystem::is_directory(memory, error)
+                                           ? memory
+                                           : std::filesystem::temp_directory_path();
+  std::string name = (parent / "oro-balance-XXXXXX").string();
+  if (!mkdtemp(name.data())) return std::nullopt;
+  return std::filesystem::path(name);
 }
 
 bool WriteCsv(const std::filesystem::path& file, const std::vector<std::string>& rows) {
@@ -67,19 +82,24 @@ int BalanceRun::Run(const Options& options) {
   }
   std::error_code error;
   std::filesystem::create_directories(options.out, error);
-  const std::filesystem::path data = options.out / "balance-data";
+  const auto data = MakeScratchFolder();
+  if (!data) {
+    std::fprintf(stderr, "[Balance] Could not make a folder for the games' saves: %s\n",
+                 strerror(errno));
+    return 1;
+  }
   const auto tasks = Tasks(options, static_cast<int>(skills.size()));
   const int jobs = std::clamp(options.jobs > 0 ? options.jobs : ProcessorsAvailable(), 1,
                               static_cast<int>(tasks.size()));
   std::vector<std::string> rows(tasks.size());
   BalanceProgress progress(options.firstLevel, options.lastLevel,
                            static_cast<int>(skills.size()) * options.runs);
-  BalanceWorkers workers(tasks, skills, data);
+  BalanceWorkers workers(tasks, skills, *data);
   const bool played = workers.Play(jobs, [&](size_t index, const std::string& row) {
     rows[index] = row;
     progress.Done(tasks[index].level);
   });
-  std::filesystem::remove_all(data, error);
+  std::filesystem::remove_all(*data, error);
   if (!played) {
     std::fprintf(stderr, "[Balance] Not every run was played; %s not written\n",
                  (options.out / "balance.csv").c_str());

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // Writes all of `text` to the pipe; a line shorter than the pipe's atomic size arrives whole.
-bool WriteAll(int pipe, const std::string& text) {
+bool WriteToPipe(int pipe, const std::string& text) {
   size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = write(pipe, text.data() + written, text.size() - written);
@@ -92,8 +93,8 @@ void BalanceWorkers::RunWorker(int index, int jobs, int pipe) {
     if (!outcome) {
       std::fprintf(stderr, "[Balance] %s: the game did not boot\n", run.c_str());
       exitCode = 1;
-    } else if (!WriteAll(pipe, fmt::format("{}\t{}\n", task,
-                                           BalanceGame::Row(played, skill, *outcome)))) {
+    } else if (!WriteToPipe(pipe, fmt::format("{}\t{}\n", task,
+                                              BalanceGame::Row(played, skill, *outcome)))) {
       exitCode = 1;
     }
   }

@@ -17,8 +17,11 @@ endfunction()
 expect_refusal("Value 0 not in range 1 to 9999" --headless --run-level 0)
 expect_refusal("Value -5 not in range 0 to" --headless --frames -5)
 expect_refusal("--headless needs --frames N" --headless --data-dir ${WORK}/data)
-expect_refusal("there is no such level; the levels are 1 to 21"
+expect_refusal("there is no such level; the levels are 1 to 61"
   --headless --run-level 999 --data-dir ${WORK}/data)
+expect_refusal("--balance needs --out DIR" --headless --balance 1-3 --data-dir ${WORK}/data)
+expect_refusal("expected N or N-M, N <= M" --headless --balance 3-1 --out ${WORK}/out)
+expect_refusal("--balance requires --headless" --balance 1-3 --out ${WORK}/out)
 expect_refusal("cannot make the data folder ${WORK}/a-file"
   --headless --frames 5 --data-dir ${WORK}/a-file)
 execute_process(COMMAND ${ORO} --headless --run-level 3 --frames 60 --data-dir ${WORK}/data

@@ -1,18 +1,21 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Turns a balancing run's DIR/balance.csv into DIR/report.html with PNG plots.
 
-Usage: tools/balance/report.py DIR [--config FILE] [--check]
+Usage: tools/balance/report.py DIR [--config FILE] [--check [--tolerance SIGMAS]]
 
 The plots: win rate per level for each skill, median time, knock-backs and gems taken per
 level, and the difficulty curve (1 - casual win rate) against the target band of the config
 file (assets/Configs/BalanceConfig.json by default). Levels outside the band are listed at
 the top. With --check the ramp rules of the config's "ramp" are checked too: every failure
-is printed and the exit code is 1.
+is printed and the exit code is 1. --tolerance lets every comparison of casual and beginner win
+rates miss by that many standard errors of a rate measured on that many runs (at most
+0.5 / sqrt(runs)), for short runs whose rates move in big steps.
 """
 import argparse
 import csv
 import html
 import json
+import math
 import os
 import statistics
 import sys
@@ -77,7 +80,12 @@ def outside_band(casual, band):
     return rows
 
 
-def ramp_failures(figures, ramp):
+def noise(*measured):
+    """The largest standard error of the difference of win rates measured on these runs."""
+    return math.sqrt(sum(0.25 / m["runs"] for m in measured))
+
+
+def ramp_failures(figures, ramp, tolerance=0.0):
     failures = []
     expert, casual, beginner = (figures.get(s, {}) for s in ("expert", "casual", "beginner"))
     for level in sorted(expert):
@@ -86,16 +94,18 @@ def ramp_failures(figures, ramp):
     levels = sorted(casual)
     for previous, level in zip(levels, levels[1:]):
         easier = casual[level]["win_rate"] - casual[previous]["win_rate"]
-        if easier > ramp["mostEasierStep"] + 1e-9:
+        if easier > ramp["mostEasierStep"] + tolerance * noise(casual[level], casual[previous]) + 1e-9:
             failures.append("casual: level %d is %.0f points easier than level %d"
                             % (level, 100 * easier, previous))
     for level in levels:
-        if casual[level]["win_rate"] < ramp["casualFloor"] - 1e-9:
+        if casual[level]["win_rate"] < ramp["casualFloor"] - tolerance * noise(casual[level]) - 1e-9:
             failures.append("casual wins %.0f%% of level %d" % (100 * casual[level]["win_rate"], level))
-    if len(levels) > 1 and casual[levels[-1]]["win_rate"] >= casual[levels[0]]["win_rate"]:
+    first, last = (casual[l] for l in (levels[0], levels[-1])) if levels else (None, None)
+    if len(levels) > 1 and last["win_rate"] - first["win_rate"] >= tolerance * noise(first, last):
         failures.append("casual: level %d is no harder than level %d" % (levels[-1], levels[0]))
     for level in range(1, ramp["beginnerLevels"] + 1):
-        if level in beginner and beginner[level]["win_rate"] < ramp["beginnerWinRate"] - 1e-9:
+        if level in beginner and beginner[level]["win_rate"] < (
+                ramp["beginnerWinRate"] - tolerance * noise(beginner[level]) - 1e-9):
             failures.append("beginner wins %.0f%% of level %d" % (100 * beginner[level]["win_rate"], level))
     return failures
 
@@ -168,6 +178,8 @@ def main():
     parser.add_argument("dir")
     parser.add_argument("--config", default=CONFIG)
     parser.add_argument("--check", action="store_true", help="exit 1 when a ramp rule fails")
+    parser.add_argument("--tolerance", type=float, default=0.0,
+                        help="standard errors a measured win rate may miss a rule by")
     args = parser.parse_args()
     rows = read_runs(os.path.join(args.dir, "balance.csv"))
     with open(args.config) as f:
@@ -175,7 +187,7 @@ def main():
     skills, figures = summarise(rows)
     casual = figures.get("casual", {})
     outside = outside_band(casual, config["targetBand"])
-    failures = ramp_failures(figures, config["ramp"])
+    failures = ramp_failures(figures, config["ramp"], args.tolerance)
     images = [
         plot_per_skill(args.dir, "win_rate.png", skills, figures, "win_rate", "Win rate", "%", True),
         plot_difficulty(args.dir, casual, config["targetBand"]),
