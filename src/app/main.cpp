@@ -339,7 +339,12 @@ int main(int argc, char** argv) {
                                          : std::filesystem::path(options.dataDir);
   const std::filesystem::path cache =
       options.dataDir.empty() ? engine::Application::DefaultCachePath() : data / "cache";
-  if (auto problem = StartChecks::DataFolderProblem(data)) return Refuse(*problem);
+  if (auto problem = StartChecks::FolderProblem(data, "data folder")) return Refuse(*problem);
+  if (!options.balance.empty()) {
+    if (auto problem = StartChecks::FolderProblem(options.out, "report folder")) {
+      return Refuse(*problem);
+    }
+  }
   if (auto problem = Brevon::Core::ConfigurationProblem()) return Refuse(*problem);
   if (!options.driver && !options.headless && options.screenshot.empty()) {
     if (auto problem = StartChecks::DisplayProblem()) return Refuse(*problem);

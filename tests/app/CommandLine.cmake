@@ -22,6 +22,8 @@ expect_refusal("there is no such level; the levels are 1 to 61"
 expect_refusal("--balance needs --out DIR" --headless --balance 1-3 --data-dir ${WORK}/data)
 expect_refusal("expected N or N-M, N <= M" --headless --balance 3-1 --out ${WORK}/out)
 expect_refusal("--balance requires --headless" --balance 1-3 --out ${WORK}/out)
+expect_refusal("cannot make the report folder ${WORK}/a-file"
+  --headless --balance 1-3 --out ${WORK}/a-file --data-dir ${WORK}/data)
 expect_refusal("cannot make the data folder ${WORK}/a-file"
   --headless --frames 5 --data-dir ${WORK}/a-file)
 execute_process(COMMAND ${ORO} --headless --run-level 3 --frames 60 --data-dir ${WORK}/data
