@@ -88,6 +88,18 @@ std::string LevelRun::Report() const {
                      result.totalGems, result.grabFoods, impulses_, combos_);
 }
 
+LevelRun::Outcome LevelRun::GetOutcome() const {
+  const auto& played = Oro::PlayInfo::result();
+  return {finalState_ == Hero::StateMode::Finished,
+          runSeconds_,
+          impulses_,
+          reviveOffers_,
+          played.grabGems,
+          played.totalGems,
+          played.grabFoods,
+          played.reward.keys};
+}
+
 void LevelRun::Prepare() {
   ShowHomeScreen(true);
   Oro::NextLevel::Prepare(levelNumber);
@@ -97,10 +109,11 @@ void LevelRun::Prepare() {
   if (!controller_) {
     controller_ = engine::GameObject::Create("PlayerController")->AddComponent<PlayerController>();
   }
-  if (pilot == Pilot::Fit) policy_ = std::make_unique<FitPolicy>();
+  if (pilot == Pilot::Fit) policy_ = std::make_unique<SkillPolicy>(skill, skillSeed);
   result.clear();
   runSeconds_ = 0;
   impulses_ = 0;
+  reviveOffers_ = 0;
   combos_ = 0;
   wasImmortal_ = false;
   finalState_ = Hero::StateMode::Ready;
@@ -145,7 +158,8 @@ void LevelRun::Shape(Hero& hero) {
   if (controller_) hero.AddSize(controller_->Value());
   if (policy_) {
     const float height = hero.visula->localScale().y;
-    drag_.Steer(height, policy_->Target(hero), engine::Time::deltaTime());
+    const float deltaTime = engine::Time::deltaTime();
+    drag_.Steer(height, policy_->Target(hero, deltaTime), deltaTime);
   }
 }
 
@@ -157,6 +171,7 @@ void LevelRun::OnHeroState(Hero::StateMode state) {
       break;
     case Hero::StateMode::Losing:
       // The revive offer is declined at once.
+      ++reviveOffers_;
       if (Followed* food = PlayGround::followed().get()) food->SetDisabled(true);
       DelayCall(0, [] {
         if (Hero* hero = PlayGround::hero().get()) hero->Losed();

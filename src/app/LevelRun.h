@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "app/FitPolicy.h"
 #include "app/ShapeDrag.h"
+#include "app/SkillPolicy.h"
+#include "app/SkillProfile.h"
 #include "framework/Base.h"
 #include "framework/ExecutionOrder.h"
 #include "world/Hero.h"
@@ -22,8 +24,24 @@ class LevelRun : public Brevon::Base {
 
   static constexpr float kMaxRunSeconds = 300;
 
+  // What a run came to, for the balancing report.
+  struct Outcome {
+    bool won = false;
+    double seconds = 0;
+    int knockBacks = 0;
+    int reviveOffers = 0;
+    int gems = 0;
+    int gemsOnRoad = 0;
+    int foods = 0;
+    int keys = 0;
+  };
+
   int levelNumber = 1;
   Pilot pilot = Pilot::Player;
+  // How well the fit pilot follows its policy, and the seed of its slips; the default is
+  // the policy itself.
+  SkillProfile skill;
+  std::uint32_t skillSeed = 0;
   // Called with the result line when a run ends.
   std::function<void(const std::string&)> onReport;
   // Quit the application after the first run (driven runs); otherwise a tap replays at once.
@@ -44,6 +62,7 @@ class LevelRun : public Brevon::Base {
   // "level N: <hero state> time T gems G/T foods F impulses I combos C"
   std::string Report() const;
   bool Over() const { return phase_ == Phase::Over; }
+  Outcome GetOutcome() const;
 
  private:
   enum class Phase { WaitingForLoad, Ready, Running, Over };
@@ -58,10 +77,11 @@ class LevelRun : public Brevon::Base {
 
   Phase phase_ = Phase::WaitingForLoad;
   engine::Ref<PlayerController> controller_;
-  std::unique_ptr<FitPolicy> policy_;
+  std::unique_ptr<SkillPolicy> policy_;
   ShapeDrag drag_;
   double runSeconds_ = 0;
   int impulses_ = 0;
+  int reviveOffers_ = 0;
   int combos_ = 0;
   bool wasImmortal_ = false;
   // The finger that was down when the run ended has not lifted yet.

@@ -7,12 +7,13 @@
 #include <cstring>
 #include <fstream>
 
-std::optional<std::string> StartChecks::DataFolderProblem(const std::filesystem::path& folder) {
+std::optional<std::string> StartChecks::FolderProblem(const std::filesystem::path& folder,
+                                                      const std::string& what) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) return "cannot make the data folder " + folder.string() + ": " + error.message();
+  if (error) return "cannot make the " + what + " " + folder.string() + ": " + error.message();
   if (!std::filesystem::is_directory(folder, error)) {
-    return "the data folder " + folder.string() + " is not a folder";
+    return "the " + what + " " + folder.string() + " is not a folder";
   }
   const std::filesystem::path probe = folder / (".write-test-" + std::to_string(::getpid()));
   errno = 0;
@@ -20,7 +21,7 @@ std::optional<std::string> StartChecks::DataFolderProblem(const std::filesystem:
   const int reason = errno;
   std::filesystem::remove(probe, error);
   if (!written) {
-    return "cannot write in the data folder " + folder.string() + ": " +
+    return "cannot write in the " + what + " " + folder.string() + ": " +
            std::strerror(reason ? reason : EACCES);
   }
   return std::nullopt;

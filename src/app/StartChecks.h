@@ -8,8 +8,10 @@
 // on standard error.
 class StartChecks {
  public:
-  // The data folder exists or can be made, is a folder, and takes a new file.
-  static std::optional<std::string> DataFolderProblem(const std::filesystem::path& folder);
+  // The folder exists or can be made, is a folder, and takes a new file; `what` names it in
+  // the reason ("data folder").
+  static std::optional<std::string> FolderProblem(const std::filesystem::path& folder,
+                                                  const std::string& what);
   // A window can reach a display (X11 or Wayland).
   static std::optional<std::string> DisplayProblem();
 };

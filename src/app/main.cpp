@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/AutoplaySession.h"
+#include "app/BalanceRun.h"
 #include "app/ConsoleRun.h"
 #include "app/DesktopServices.h"
 #include "app/Driver.h"
@@ -62,6 +63,11 @@ struct Options {
   std::optional<double> clock;
   // Where a headless run writes its silent mix as WAV; empty for nowhere.
   std::string recordAudio;
+  // Levels the balancing run plays, "N-M"; empty for none.
+  std::string balance;
+  int runs = 20;
+  std::string out;
+  int jobs = 0;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -257,6 +263,14 @@ int RunDriver(const Options& options) {
   });
 }
 
+// Levels past the last file replay it, as in play.
+int RunBalance(const Options& options) {
+  const auto [first, last] = *BalanceRun::ParseLevels(options.balance);
+  engine::AudioDevice::UseSilentMixer();
+  return BalanceRun::Run(
+      {first, last, options.runs, options.seed.value_or(1), options.out, options.jobs});
+}
+
 // The command line's options into `options`; the exit code of a refused or answered one (help).
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   CLI::App cli{"Oro: a runner where you shape the hero to fit past the obstacles"};
@@ -284,6 +298,25 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
           ->check(CLI::PositiveNumber)
           ->needs("--headless")
           ->excludes("--run-level");
+  auto* balance =
+      cli.add_option("--balance", options.balance,
+                     "With --headless: play levels N-M with bot players of every skill and "
+                     "write OUT/balance.csv")
+          ->check([](const std::string& text) {
+            return BalanceRun::ParseLevels(text) ? std::string() : "expected N or N-M, N <= M";
+          })
+          ->needs("--headless")
+          ->excludes("--run-level")
+          ->excludes(autoplay);
+  cli.add_option("--runs", options.runs, "With --balance: runs of each level and skill")
+      ->check(CLI::Range(1, 1000))
+      ->needs(balance);
+  cli.add_option("--out", options.out, "With --balance: the folder for balance.csv")
+      ->needs(balance);
+  cli.add_option("--jobs", options.jobs,
+                 "With --balance: worker processes (default: one per processor available)")
+      ->check(CLI::Range(1, 64))
+      ->needs(balance);
   cli.add_option("--policy", options.policy,
                  "Who shapes the hero in --run-level or --autoplay: fit (box casts ahead) or "
                  "none; headless runs default to fit")
@@ -335,8 +368,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   }
   if (!size.empty()) options.size = *ParseSize(size);
   if (options.headless && !options.runLevel && !options.autoplay && options.console.empty() &&
-      cli.count("--frames") == 0) {
-    return Refuse("--headless needs --frames N, --run-level N or --autoplay N");
+      options.balance.empty() && cli.count("--frames") == 0) {
+    return Refuse("--headless needs --frames N, --run-level N, --autoplay N or --balance N-M");
   }
   if (!options.console.empty() && !ConsoleRun::ToConsoleLine(options.console)) {
     return Refuse("--console: expected \"space name arguments\" or \"help\", not \"" +
@@ -346,10 +379,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   if (!options.recordAudio.empty() && !options.headless && !options.driver) {
     return Refuse("--record-audio needs --headless or --driver");
   }
+  if (!options.balance.empty() && options.out.empty()) return Refuse("--balance needs --out DIR");
   return std::nullopt;
 }
 
 int RunMode(const Options& options) {
+  if (!options.balance.empty()) return RunBalance(options);
   if (options.autoplay > 0) {
     return AutoplaySession::Run({options.autoplay, options.policy != "none",
                                  options.revive == "yes", options.claim == "yes"},
@@ -375,7 +410,12 @@ int main(int argc, char** argv) {
                                          : std::filesystem::path(options.dataDir);
   const std::filesystem::path cache =
       options.dataDir.empty() ? engine::Application::DefaultCachePath() : data / "cache";
-  if (auto problem = StartChecks::DataFolderProblem(data)) return Refuse(*problem);
+  if (auto problem = StartChecks::FolderProblem(data, "data folder")) return Refuse(*problem);
+  if (!options.balance.empty()) {
+    if (auto problem = StartChecks::FolderProblem(options.out, "report folder")) {
+      return Refuse(*problem);
+    }
+  }
   if (auto problem = Brevon::Core::ConfigurationProblem()) return Refuse(*problem);
   if (!options.driver && !options.headless && options.screenshot.empty()) {
     if (auto problem = StartChecks::DisplayProblem()) return Refuse(*problem);

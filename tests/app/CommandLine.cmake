@@ -23,8 +23,13 @@ expect_refusal("--bogus" --headless --frames 5 --bogus)
 expect_refusal("--clock" --headless --frames 5 --clock -1)
 expect_refusal("--console: expected" --headless --console ".display" --data-dir ${WORK}/data)
 expect_refusal("--headless needs --frames N" --headless --data-dir ${WORK}/data)
-expect_refusal("there is no such level; the levels are 1 to 21"
+expect_refusal("there is no such level; the levels are 1 to 61"
   --headless --run-level 999 --data-dir ${WORK}/data)
+expect_refusal("--balance needs --out DIR" --headless --balance 1-3 --data-dir ${WORK}/data)
+expect_refusal("expected N or N-M, N <= M" --headless --balance 3-1 --out ${WORK}/out)
+expect_refusal("--balance requires --headless" --balance 1-3 --out ${WORK}/out)
+expect_refusal("cannot make the report folder ${WORK}/a-file"
+  --headless --balance 1-3 --out ${WORK}/a-file --data-dir ${WORK}/data)
 expect_refusal("cannot make the data folder ${WORK}/a-file"
   --headless --frames 5 --data-dir ${WORK}/a-file)
 expect_refusal("--record-audio needs --headless or --driver"

@@ -33,7 +33,7 @@ using Json = nlohmann::ordered_json;
 constexpr int kHeroLayer = 9;
 constexpr int kObstacleLayer = 11;
 constexpr int kIllusionTargetLayer = 12;
-constexpr int kLevelCount = 21;
+constexpr int kLevelCount = 61;
 
 const std::vector<std::string> kTemplates{"Game/Templates/Hero", "Game/Templates/Illusion",
                                           "Game/Templates/Followed", "Game/Templates/Gem",
@@ -220,6 +220,7 @@ TEST_F(ContentTest, LevelsNameExistingSegmentsAndGrowLonger) {
   }
   EXPECT_LE(levels[1]->segments.size(), 3u);
   EXPECT_GT(levels[20]->segments.size(), 2 * levels[1]->segments.size());
+  EXPECT_GT(levels[60]->segments.size(), levels[20]->segments.size());
 }
 
 TEST_F(ContentTest, TwoSetsOfNineHeroesWithFacesAndDistinctColours) {

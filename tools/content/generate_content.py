@@ -6,6 +6,9 @@ Edit the pieces here and run it again rather than editing the written JSON by ha
 """
 import json, math, os, sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import later_levels  # noqa: E402
+
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
 TRIGGER = 14
 # Room the hero's box needs on each side to get past an obstacle.
@@ -402,8 +405,8 @@ class Piece:
             self.add(node(self.unique("Gem"), pos=(x, y, z), comps=[{"type": "SpawnGem"}]))
             z += step
 
-    def key(self, z):
-        self.add(node(self.unique("Key"), layer=TRIGGER, pos=(0, 0, z),
+    def key(self, z, x=0):
+        self.add(node(self.unique("Key"), layer=TRIGGER, pos=(x, 0, z),
                       comps=[box_collider(trigger=True, center=(0, 0.6, 0), size=(1, 1.2, 1)),
                              {"type": "SpawnKey"}]))
 
@@ -550,6 +553,9 @@ THEME1 = [
                                                                         p.wide_window(22.5))),
 ]
 HOLES1 = {"07_CentreHole": [(11, 17)], "12_HoleBar": [(7, 12)]}
+THEME1_FIRST_LATER = len(THEME1)
+THEME1 += later_levels.SEGMENTS
+HOLES1.update(later_levels.HOLES)
 
 THEME0 = [
     ("00_GemLine", "gem line", lambda p: (p.gems(3, 27, step=1.2), p.pinwheel(10, -1), p.pinwheel(20, 1))),
@@ -595,7 +601,7 @@ LEVELS = [
     [13, 11, 6, 12, 5, 7, 9, 13, 4, 11, 12, 8],
     [4, 13, 12, 6, 11, 5, 13, 7, 9, 12, 10, 11],
     [11, 13, 7, 12, 5, 6, 13, 11, 4, 12, 9, 13, 7],
-]
+] + later_levels.later_levels(THEME1_FIRST_LATER)
 
 HERO_SETS = [
     ("0_SweetSquad", "Sweet Squad", 0, [(1, 0.45, 0.4), (1, 0.8, 0.25), (0.35, 0.85, 0.6), (0.35, 0.65, 1),
@@ -608,7 +614,7 @@ HERO_SETS = [
 
 
 def dead_zone_segments():
-    return {"06_LethalBar", "07_CentreHole", "12_HoleBar"}
+    return {"06_LethalBar", "07_CentreHole", "12_HoleBar"} | later_levels.DEAD_ZONES
 
 
 def main():
@@ -628,6 +634,7 @@ def main():
     for name, what, build in THEME1:
         p = seg(name, build, HOLES1.get(name, ()))
         obstacles = p.check()
+        later_levels.check_switches(name, obstacles)
         write("Game/Roads/Theme_1/%s.json" % name, p.build())
         report.append((name, what, obstacles))
     for name, what, build in THEME0:
