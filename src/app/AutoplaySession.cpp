@@ -29,6 +29,17 @@ constexpr int kFramesPerLevel = static_cast<int>((Autoplay::kMaxRunSeconds + 120
 int AutoplaySession::Run(const Options& options, const DesktopServicesOptions& services) {
   engine::AudioDevice::UseSilentMixer();
   engine::App app;
+  FollowGameClock();
+  // Adverts answer on their own, rewarded unless a setting says otherwise.
+  if (!InstallDesktopServices(services, false) || !engine::Launcher::Boot()) return 1;
+  AddBot(options);
+  FrameStepper frames(app, nullptr);
+  const long budget = FrameBudget(options);
+  for (long frame = 0; frame < budget && !app.quitRequested(); ++frame) frames.Step();
+  return End(options, app.quitRequested());
+}
+
+void AutoplaySession::FollowGameClock() {
   // The device clock of countdowns runs with the game's, so the daily reward is due at the same
   // moment of every run.
   const std::int64_t startSeconds =
@@ -36,8 +47,9 @@ int AutoplaySession::Run(const Options& options, const DesktopServicesOptions& s
   Brevon::Online::Timer::SetClock([startSeconds] {
     return startSeconds + static_cast<std::int64_t>(engine::Time::unscaledTime());
   });
-  // Adverts answer on their own, rewarded unless a setting says otherwise.
-  if (!InstallDesktopServices(services, false) || !engine::Launcher::Boot()) return 1;
+}
+
+void AutoplaySession::AddBot(const Options& options) {
   auto* bot = engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>();
   bot->levels = options.levels;
   bot->fit = options.fit;
@@ -47,10 +59,13 @@ int AutoplaySession::Run(const Options& options, const DesktopServicesOptions& s
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
-  FrameStepper frames(app, nullptr);
-  const long budget = static_cast<long>(kFramesPerLevel) * (options.levels + 1);
-  for (long frame = 0; frame < budget && !app.quitRequested(); ++frame) frames.Step();
-  const bool finished = app.quitRequested();
+}
+
+long AutoplaySession::FrameBudget(const Options& options) {
+  return static_cast<long>(kFramesPerLevel) * (options.levels + 1);
+}
+
+int AutoplaySession::End(const Options& options, bool finished) {
   if (finished) {
     engine::Log::Info(fmt::format("[Autoplay] {} levels in {:.1f} s of game time", options.levels,
                                   engine::Time::unscaledTime()));

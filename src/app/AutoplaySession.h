@@ -17,4 +17,12 @@ class AutoplaySession {
 
   // Exit code: 0 when every level was played.
   static int Run(const Options& options, const DesktopServicesOptions& services);
+
+  // The parts of a run, for a loop of frames of its own (the page's): the countdowns' clock
+  // set before the boot, the bot added after it, the frames it may take, and the last log
+  // line with the quit events once the frames are over (the exit code).
+  static void FollowGameClock();
+  static void AddBot(const Options& options);
+  static long FrameBudget(const Options& options);
+  static int End(const Options& options, bool finished);
 };
