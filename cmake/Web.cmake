@@ -17,11 +17,12 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 file(GLOB_RECURSE WEB_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
-# The desktop's SDL2 opened at run time, its libbacktrace traces and its memory figures have
-# web forms (web/ folders).
+# The desktop's SDL2 opened at run time, its libbacktrace traces, its memory figures and its
+# opener of addresses have web forms (web/ folders).
 list(REMOVE_ITEM WEB_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/src/engine/platform/SdlLibrary.cpp
   ${CMAKE_SOURCE_DIR}/src/engine/core/StackTrace.cpp
-  ${CMAKE_SOURCE_DIR}/src/engine/platform/MemoryInfo.cpp)
+  ${CMAKE_SOURCE_DIR}/src/engine/platform/MemoryInfo.cpp
+  ${CMAKE_SOURCE_DIR}/src/engine/platform/DesktopIntents.cpp)
 file(GLOB_RECURSE WEB_FRAMEWORK_SOURCES CONFIGURE_DEPENDS src/framework/*.cpp)
 list(REMOVE_ITEM WEB_FRAMEWORK_SOURCES ${CMAKE_SOURCE_DIR}/src/framework/CurlLibrary.cpp
   ${CMAKE_SOURCE_DIR}/src/framework/HttpTransfer.cpp)

@@ -41,13 +41,19 @@ def first_home_frame_ms(game, data):
     seen = []
 
     def home():
-        answer = game.browser.evaluate(
-            "(typeof Module !== 'undefined' && Module.calledRun && "
-            "JSON.parse(Module.ccall('OroInspect', 'string', ['string'], ['{\"cmd\":\"screens\"}']))"
-            ".state === 'State_Main') ? performance.now() : null")
+        try:
+            answer = loaded_at()
+        except browser_module.BrowserError:  # the page is still navigating
+            return False
         if answer is not None:
             seen.append(answer)
         return bool(seen)
+
+    def loaded_at():
+        return game.browser.evaluate(
+            "(typeof Module !== 'undefined' && Module.calledRun && "
+            "JSON.parse(Module.ccall('OroInspect', 'string', ['string'], ['{\"cmd\":\"screens\"}']))"
+            ".state === 'State_Main') ? performance.now() : null")
 
     game.browser.wait_for(home, 60, "the home screen")
     return seen[0]

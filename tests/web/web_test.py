@@ -20,6 +20,11 @@ SKIPPED = 77
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "web"))
 
+try:
+    from browser import BrowserError
+except ImportError:  # no python3-websocket: main() skips
+    BrowserError = RuntimeError
+
 # Seconds a page may take to reach its home screen, and the bot its levels.
 HOME_SECONDS = 60
 AUTOPLAY_SECONDS = 300
@@ -52,11 +57,17 @@ class Game:
             HOME_SECONDS, "the home screen")
 
     def ask(self, command):
-        text = self.browser.evaluate(
+        """The inspector's answer; not ok while the page (re)loads."""
+        expression = (
             "typeof Module !== 'undefined' && Module.calledRun ? "
             f"Module.ccall('OroInspect', 'string', ['string'], [{json.dumps(json.dumps(command))}])"
             " : '{\"ok\": false, \"error\": \"not started\"}'")
-        return json.loads(text)
+        try:
+            return json.loads(self.browser.evaluate(expression))
+        except BrowserError as error:
+            if "navigated" in str(error) or "context" in str(error):
+                return {"ok": False, "error": "the page is loading"}
+            raise
 
     def screen(self):
         return self.ask({"cmd": "screens"}).get("state")
