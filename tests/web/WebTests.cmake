@@ -15,4 +15,5 @@ add_web_test(play)
 # The page's bot against the native one: the same lines from the same seed.
 add_web_test(autoplay --oro $<TARGET_FILE:oro>)
 add_web_test(lifecycle)
+add_web_test(quit)
 add_web_test(bad_input)

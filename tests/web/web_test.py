@@ -256,6 +256,25 @@ def case_lifecycle(game, options):
     check(again == session + 1, f"sessions {session} then {again} after the reload")
 
 
+def case_quit(game, options):
+    """The back navigation on the home screen asks to quit; yes ends the game, saved, and the
+    page says so and offers a new game on the same data."""
+    browser = game.browser
+    game.open("data=quit")
+    browser.pump(1)
+    browser.evaluate("history.back()")
+    game.wait_for_popup("Popup_Confirm", 5)
+    browser.pump(1)  # its entrance
+    browser.tap(*game.centre("Canvas/Popup_Confirm/Panel/Ok"))
+    browser.wait_for_line("[Web] The game has ended", 10)
+    check(not browser.evaluate("document.getElementById('ended').hidden"),
+          "the page does not say that the game has ended")
+    browser.screenshot(os.path.join(options.screenshots, "ended-360x800.png"))
+    browser.tap(180, 400)
+    game.wait_for_home()
+    check(game.ask({"cmd": "profile"})["session"] == 2, "the new game is not the next session")
+
+
 def case_bad_input(game, options):
     """A data name that would leave the data folder, and a remote configuration that cannot be
     fetched: a console line each, and the game goes on."""
@@ -274,7 +293,7 @@ def closed_port():
 
 
 CASES = {"home": case_home, "play": case_play, "autoplay": case_autoplay,
-         "lifecycle": case_lifecycle, "bad_input": case_bad_input}
+         "lifecycle": case_lifecycle, "quit": case_quit, "bad_input": case_bad_input}
 # The console error lines a case expects: the browser's and the game's of a failed fetch.
 EXPECTED_ERRORS = {"bad_input": ("Failed to load resource", "The request got no answer")}
 

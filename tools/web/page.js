@@ -60,6 +60,17 @@
     });
   });
 
+  // The game has ended (it quit, or the bot's levels are over): a tap starts a new one on the
+  // same saved data.
+  Module['oroShowEnded'] = function () {
+    var ended = document.getElementById('ended');
+    if (!ended) return;
+    ended.hidden = false;
+    ended.addEventListener('click', function () {
+      location.replace(location.pathname + '?data=' + encodeURIComponent(data));
+    });
+  };
+
   // The back navigation stays on the page and presses the back key.
   history.pushState({oro: true}, '');
   window.addEventListener('popstate', function () {

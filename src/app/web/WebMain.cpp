@@ -52,6 +52,9 @@ struct Page {
 // Lives as long as the page.
 Page* page = nullptr;
 
+// A page cannot close itself: it says the game has ended and offers a new one (tools/web/page.js).
+EM_JS(void, ShowEnded, (), { Module.oroShowEnded(); });
+
 void EndGame() {
   page->over = true;
   emscripten_cancel_main_loop();
@@ -63,10 +66,11 @@ void EndGame() {
   engine::PlayerPrefs::Close();
   engine::WebStorage::Persist();
   engine::Log::Info("[Web] The game has ended");
+  ShowEnded();
 }
 
-// The back key of the browser's back navigation: pressed for one frame.
-void PressBackKey() {
+// The back key of the browser's back navigation is pressed for one frame.
+void ReleaseBackKey() {
   if (page->backPressed) engine::Input::ReleaseKey(engine::KeyCode::Escape);
   page->backPressed = false;
 }
@@ -96,7 +100,7 @@ void AnimationFrame() {
     const double seconds = std::chrono::duration<double>(now - page->lastFrame).count();
     page->lastFrame = now;
     page->app->Frame(std::min(seconds, kLongestFrameSeconds));
-    PressBackKey();
+    ReleaseBackKey();
   }
   if (!page->over && page->app->quitRequested()) EndGame();
 }
