@@ -12,6 +12,7 @@ function(add_web_test name)
 endfunction()
 add_web_test(home)
 add_web_test(play)
+add_web_test(mouse)
 # The page's bot against the native one: the same lines from the same seed.
 add_web_test(autoplay --oro $<TARGET_FILE:oro>)
 add_web_test(lifecycle)

@@ -175,6 +175,25 @@ PROFILE = re.compile(r"^profile: level (\d+) gems (\d+) keys (\d+) food (\d+) sk
 FIRST_SESSION_GEMS = 50
 
 
+def case_mouse(game, options):
+    """In a desktop's browser: a click on the play control starts a run, a drag with the mouse
+    shapes the hero, Escape is the back key."""
+    browser = game.browser
+    browser.use_touch(False)
+    game.open("data=mouse&seed=3")
+    browser.pump(1)
+    x, y = game.centre("Canvas/State_Main/TapToPlay")
+    browser.mouse("mousePressed", x, y)
+    browser.pump(0.1)
+    browser.mouse("mouseReleased", x, y)
+    game.wait_for_screen("State_Playing", 10)
+    browser.mouse_drag(180, 500, 0, -120)
+    tall = game.hero_shape()
+    check(tall[1] > 1.3 and tall[0] < 0.7, f"after a mouse drag up the hero is {tall}")
+    browser.key("Escape", 27)
+    game.wait_for_popup("Popup_Pause", 5)
+
+
 def autoplay_lines(lines):
     return [t for t in lines if t.startswith("level ") or t.startswith("profile: ")]
 
@@ -292,7 +311,7 @@ def closed_port():
         return probe.getsockname()[1]
 
 
-CASES = {"home": case_home, "play": case_play, "autoplay": case_autoplay,
+CASES = {"home": case_home, "play": case_play, "mouse": case_mouse, "autoplay": case_autoplay,
          "lifecycle": case_lifecycle, "quit": case_quit, "bad_input": case_bad_input}
 # The console error lines a case expects: the browser's and the game's of a failed fetch.
 EXPECTED_ERRORS = {"bad_input": ("Failed to load resource", "The request got no answer")}

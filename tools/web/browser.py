@@ -54,7 +54,7 @@ class Browser:
         for domain in ("Runtime", "Page", "Log"):
             self.call(f"{domain}.enable")
         self.resize(width, height, scale)
-        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.use_touch(True)
 
     def _page_socket(self):
         port_file = os.path.join(self.profile, "DevToolsActivePort")
@@ -194,6 +194,28 @@ class Browser:
             self.touch("touchMove", x + dx * step / steps, y + dy * step / steps)
         self.pump(0.05)
         self.touch("touchEnd", x + dx, y + dy)
+
+    def use_touch(self, enabled):
+        """Whether the page gets touch events (a phone) or the mouse's (a desktop)."""
+        self.call("Emulation.setTouchEmulationEnabled", enabled=enabled, maxTouchPoints=5)
+
+    def mouse(self, kind, x, y):
+        """kind: mousePressed, mouseMoved (with the left button held) or mouseReleased."""
+        self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                  buttons=0 if kind == "mouseReleased" else 1, clickCount=1)
+
+    def mouse_drag(self, x, y, dx, dy, steps=8, seconds=0.3):
+        self.mouse("mousePressed", x, y)
+        for step in range(1, steps + 1):
+            self.pump(seconds / steps)
+            self.mouse("mouseMoved", x + dx * step / steps, y + dy * step / steps)
+        self.mouse("mouseReleased", x + dx, y + dy)
+
+    def key(self, name, code):
+        """Presses and releases a key: its DOM name and Windows key code (Escape, 27)."""
+        for kind in ("rawKeyDown", "keyUp"):
+            self.call("Input.dispatchKeyEvent", type=kind, key=name, code=name,
+                      windowsVirtualKeyCode=code)
 
     def screenshot(self, file=None):
         """The page as a Png; written to `file` too when given."""
