@@ -59,11 +59,10 @@ void SaveWriter::Queue(const std::filesystem::path& path, std::string_view bytes
   {
     std::lock_guard lock(mutex_);
     queue_.Add(path, bytes, std::move(onWritten));
-    if (kWorkerThread) StartWorkerLocked();
+    if (kWorkerThread) return StartWorkerLocked();
+    working_ = true;
   }
-  if (kWorkerThread) return;
   // One thread in a page: the file is written at once, then the page's storage is updated.
-  working_ = true;
   Work();
   WebStorage::Persist();
 }
