@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures the web build (build/web) in headless Chromium: the download (index.wasm, .js and
 .data, gzipped; budget 4 MB), page load to the first frame of the home screen, the animation
-frame times of a running level, and the page's memory. `web_bench.py [--web build/web]
+frame times of a running level, the page's memory and the speed of the page's bot. `web_bench.py [--web build/web]
 [--rounds 3]`; run it with Debian's Python (/usr/bin/python3, which has python3-websocket)."""
 
 import argparse
@@ -11,6 +11,7 @@ import os
 import statistics
 import sys
 import threading
+import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "web"))
@@ -80,6 +81,19 @@ def running_level(game):
     return times, memory
 
 
+def bot_speed(game):
+    """Game seconds per wall second of ?autoplay=3 in the page (one frame drawn per animation
+    frame), and the wall seconds."""
+    browser = game.browser
+    start = len(browser.console)
+    began = time.monotonic()
+    browser.navigate(f"{game.address}index.html?data=benchbot&autoplay=3&seed=5")
+    line = browser.wait_for_line("[Autoplay] 3 levels in", 300, start)
+    wall = time.monotonic() - began
+    game_seconds = float(line.split(" in ")[1].split(" s ")[0])
+    return game_seconds / wall, wall
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--web", default=os.path.join(ROOT, "build", "web"))
@@ -100,6 +114,7 @@ def main():
             loads.append(first_home_frame_ms(game, f"bench{round_}"))
             times, memory = running_level(game)
             frames.extend(times)
+        speed, wall = bot_speed(game)
     print(f"page load to the first home-screen frame: median {statistics.median(loads):.0f} ms "
           f"({', '.join(f'{t:.0f}' for t in loads)})")
     frames.sort()
@@ -108,6 +123,8 @@ def main():
           f"{1000 / statistics.mean(frames):.1f} fps")
     print(f"memory while playing: WebAssembly {memory['wasm'] / 2**20:.0f} MiB, "
           f"JavaScript heap {memory['js'] / 2**20:.1f} MiB")
+    print(f"the bot in the page: 3 levels in {wall:.1f} s from the navigation, "
+          f"{speed:.0f} game seconds per second")
     server.shutdown()
     return 0 if total <= BUDGET_BYTES else 1
 
