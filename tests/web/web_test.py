@@ -280,18 +280,46 @@ def case_quit(game, options):
     page says so and offers a new game on the same data."""
     browser = game.browser
     game.open("data=quit")
-    browser.pump(1)
-    browser.evaluate("history.back()")
-    game.wait_for_popup("Popup_Confirm", 5)
-    browser.pump(1)  # its entrance
-    browser.tap(*game.centre("Canvas/Popup_Confirm/Panel/Ok"))
-    browser.wait_for_line("[Web] The game has ended", 10)
+    quit_game(game)
     check(not browser.evaluate("document.getElementById('ended').hidden"),
           "the page does not say that the game has ended")
     browser.screenshot(os.path.join(options.screenshots, "ended-360x800.png"))
     browser.tap(180, 400)
     game.wait_for_home()
     check(game.ask({"cmd": "profile"})["session"] == 2, "the new game is not the next session")
+
+
+def case_corrupt_save(game, options):
+    """A saved file that no longer decodes is kept beside it, with a console line, and the game
+    starts on the defaults."""
+    browser = game.browser
+    game.open("data=corrupt")
+    quit_game(game)
+    sizes = browser.evaluate(
+        "Module.FS.readdir('/data/corrupt').filter(n => n.endsWith('.brevon'))"
+        ".map(n => [n, Module.FS.stat('/data/corrupt/' + n).size])")
+    largest = max(sizes, key=lambda entry: entry[1])[0]
+    copies = browser.evaluate("Module.oroSavedCopies")
+    browser.evaluate(f"Module.FS.writeFile('/data/corrupt/{largest}', 'not a saved object'),"
+                     " Module.oroPersist()")
+    browser.wait_for(lambda: browser.evaluate("Module.oroSavedCopies") > copies, 10,
+                     "the broken file copied to IndexedDB")
+    start = len(browser.console)
+    browser.reload()
+    game.wait_for_home()
+    browser.wait_for_line("does not decode; kept it as", 5, start)
+    check(largest + ".undecodable" in game.saved_files("corrupt"),
+          f"{largest} was not kept aside: {sorted(game.saved_files('corrupt'))}")
+
+
+def quit_game(game):
+    """Says yes to "Quit the game?" on the home screen."""
+    game.browser.pump(1)
+    game.browser.evaluate("history.back()")
+    game.wait_for_popup("Popup_Confirm", 5)
+    game.browser.pump(1)  # its entrance
+    game.browser.tap(*game.centre("Canvas/Popup_Confirm/Panel/Ok"))
+    game.browser.wait_for_line("[Web] The game has ended", 10)
 
 
 def case_bad_input(game, options):
@@ -312,9 +340,12 @@ def closed_port():
 
 
 CASES = {"home": case_home, "play": case_play, "mouse": case_mouse, "autoplay": case_autoplay,
-         "lifecycle": case_lifecycle, "quit": case_quit, "bad_input": case_bad_input}
-# The console error lines a case expects: the browser's and the game's of a failed fetch.
-EXPECTED_ERRORS = {"bad_input": ("Failed to load resource", "The request got no answer")}
+         "lifecycle": case_lifecycle, "quit": case_quit, "corrupt_save": case_corrupt_save,
+         "bad_input": case_bad_input}
+# The console error lines a case expects: the browser's and the game's of a failed fetch, the
+# game's of a file that does not decode.
+EXPECTED_ERRORS = {"bad_input": ("Failed to load resource", "The request got no answer"),
+                   "corrupt_save": ("does not decode",)}
 
 
 def main():
