@@ -234,8 +234,8 @@ def case_autoplay(game, options):
     check(earned >= sum(int(m.group(3)) for m in levels), f"earnings below the levels': {lines}")
     if options.oro:
         native_lines, native_files = native_autoplay(options.oro, 3, 5)
-        # The runs' physics part in the last bits of the maths libraries (musl's in the page,
-        # glibc's natively), so gems and keys may differ; levels, outcomes, food and skill not.
+        # Gems and keys differ from the native run's (README: the web build); levels, outcomes,
+        # food and skill do not.
         def course(line):
             match = LEVEL.match(line)
             return match and (match.group(1), match.group(2), match.group(5), match.group(6))
