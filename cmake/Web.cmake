@@ -51,9 +51,10 @@ set(ORO_WEB_ASSETS ${CMAKE_BINARY_DIR}/web-assets)
 # The packed file system: assets/, the generated assets and the two fonts.
 file(GLOB_RECURSE WEB_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*
   ${ORO_HOST_ASSETS}/*)
+# --profiling-funcs keeps the functions' names, for readable stack traces in the log.
 target_link_options(oro_web PRIVATE
   -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=64MB -sFETCH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -sDISABLE_EXCEPTION_CATCHING=0
+  --profiling-funcs -sINITIAL_MEMORY=64MB -sFETCH=1 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -sDISABLE_EXCEPTION_CATCHING=0
   -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ccall] -sFORCE_FILESYSTEM=1
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${ORO_HOST_ASSETS}@/generated-assets"

@@ -6,6 +6,8 @@ fails on any console error line. Exits 77 (skipped) when the web build or the br
 there."""
 
 import argparse
+import functools
+import http.server
 import json
 import os
 import re
@@ -322,6 +324,42 @@ def quit_game(game):
     game.browser.wait_for_line("[Web] The game has ended", 10)
 
 
+class RemoteConfigHandler(http.server.SimpleHTTPRequestHandler):
+    """Another origin's remote values, readable by the page (CORS). The HTTP client's
+    Cache-Control field makes the browser ask first (a preflight)."""
+
+    def end_headers(self):
+        self.send_header("Access-Control-Allow-Origin", "*")
+        super().end_headers()
+
+    def do_OPTIONS(self):
+        self.send_response(204)
+        self.send_header("Access-Control-Allow-Methods", "GET, POST")
+        self.send_header("Access-Control-Allow-Headers", "*")
+        self.end_headers()
+
+    def log_message(self, format, *args):
+        pass
+
+
+def case_remote_config(game, options):
+    """?remote-config=URL fetches the remote values from another origin with the browser's
+    fetch, and they reach the services."""
+    with tempfile.TemporaryDirectory(prefix="oro-remote-") as folder:
+        with open(os.path.join(folder, "remote.json"), "w") as file:
+            json.dump({"dailyreward_interval": "3600"}, file)
+        server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(RemoteConfigHandler, directory=folder))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            url = f"http://127.0.0.1:{server.server_address[1]}/remote.json"
+            game.open(f"data=remote&remote-config={url}")
+            fetched = game.browser.wait_for_line("OnRemoteConfigFetched", 5)
+            check('"dailyreward_interval": "3600"' in fetched, f"the remote values: {fetched}")
+        finally:
+            server.shutdown()
+
+
 def case_bad_input(game, options):
     """A data name that would leave the data folder, and a remote configuration that cannot be
     fetched: a console line each, and the game goes on."""
@@ -341,7 +379,7 @@ def closed_port():
 
 CASES = {"home": case_home, "play": case_play, "mouse": case_mouse, "autoplay": case_autoplay,
          "lifecycle": case_lifecycle, "quit": case_quit, "corrupt_save": case_corrupt_save,
-         "bad_input": case_bad_input}
+         "remote_config": case_remote_config, "bad_input": case_bad_input}
 # The console error lines a case expects: the browser's and the game's of a failed fetch, the
 # game's of a file that does not decode.
 EXPECTED_ERRORS = {"bad_input": ("Failed to load resource", "The request got no answer"),

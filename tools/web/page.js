@@ -20,14 +20,17 @@
     args.push('--sdk', setting);
   });
   Module['arguments'] = args;
+  // The log's traces hold the game's frames past the glue between them.
+  Error.stackTraceLimit = 64;
 
-  function logLine(line) {
-    if (/^(Error|Exception): /.test(line)) console.error(line);
-    else if (line.startsWith('Warning: ')) console.warn(line);
-    else console.log(line);
-  }
-  Module['print'] = logLine;
-  Module['printErr'] = logLine;
+  // The game's log reaches the console by severity on its own (WebMain.cpp); standard output
+  // holds the bot's lines, standard error only what went wrong.
+  Module['print'] = function (line) {
+    console.log(line);
+  };
+  Module['printErr'] = function (line) {
+    console.error(line);
+  };
 
   // Copies to IndexedDB run one at a time; one asked for meanwhile runs after.
   var copying = false;

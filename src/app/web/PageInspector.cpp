@@ -1,6 +1,5 @@
 #include "app/web/PageInspector.h"
 
-#include <iostream>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -18,7 +17,7 @@ std::string Refusal(const std::string& error) {
 }  // namespace
 
 PageInspector::PageInspector(engine::App& app)
-    : log_(std::cout), frames_(app, nullptr), driver_(frames_, log_) {}
+    : log_(nowhere_), frames_(app, nullptr), driver_(frames_, log_) {}
 
 std::string PageInspector::Answer(std::string_view line) {
   const auto command = nlohmann::json::parse(line, nullptr, false);

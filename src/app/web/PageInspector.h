@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ class PageInspector {
  private:
   static std::string HeroAnswer();
 
+  // The driver's log goes nowhere: the page's log is on the console already.
+  std::ostream nowhere_{nullptr};
   DriverLog log_;
   FrameStepper frames_;
   Driver driver_;

@@ -52,6 +52,34 @@ struct Page {
 // Lives as long as the page.
 Page* page = nullptr;
 
+// One console call per log message, by its severity: a message of several lines stays one entry.
+EM_JS(void, ConsoleLine, (int severity, const char* text), {
+  var line = UTF8ToString(text);
+  if (severity >= 2) {
+    console.error(line);
+  } else if (severity == 1) {
+    console.warn(line);
+  } else {
+    console.log(line);
+  }
+});
+
+// The log goes to the console instead of standard output, prefixed as on the desktop; severe
+// lines with their trace.
+void LogToConsole() {
+  engine::Log::SetEcho(false);
+  engine::Log::AddListener(
+      [](engine::LogLevel level, const std::string& message, const std::string& trace) {
+        static constexpr const char* kPrefixes[] = {"", "Warning: ", "Error: ", "Exception: "};
+        const auto severity = static_cast<int>(level);
+        std::string text = kPrefixes[severity] + message;
+        if (level == engine::LogLevel::Error || level == engine::LogLevel::Exception) {
+          text += "\n" + trace;
+        }
+        ConsoleLine(severity, text.c_str());
+      });
+}
+
 // A page cannot close itself: it says the game has ended and offers a new one (tools/web/page.js).
 EM_JS(void, ShowEnded, (), { Module.oroShowEnded(); });
 
@@ -196,6 +224,7 @@ int main(int argc, char** argv) {
     engine::Log::Warning(fmt::format("[Web] Page parameters ignored: {}", error.what()));
     options = Options{};
   }
+  LogToConsole();
   if (options.seed) engine::Random::InitState(*options.seed);
   if (!Start(options)) {
     engine::Log::Error("[Web] The game could not start");
