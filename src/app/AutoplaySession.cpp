@@ -39,6 +39,16 @@ int AutoplaySession::Run(const Options& options, std::optional<double> clock,
   engine::DeviceClock::StartVirtual(clock);
   // Adverts answer on their own, rewarded unless a setting says otherwise.
   if (!InstallDesktopServices(services, false) || !engine::Launcher::Boot()) return 1;
+  AddBot(options);
+  FrameStepper frames(app, nullptr);
+  const long budget = FrameBudget(options);
+  return FailSafe::Run([&] {
+    for (long frame = 0; frame < budget && !app.quitRequested(); ++frame) frames.Step();
+    return End(options, app.quitRequested());
+  });
+}
+
+void AutoplaySession::AddBot(const Options& options) {
   auto* bot = engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>();
   bot->levels = options.levels;
   bot->fit = options.fit;
@@ -48,15 +58,13 @@ int AutoplaySession::Run(const Options& options, std::optional<double> clock,
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   };
-  FrameStepper frames(app, nullptr);
-  const long budget = static_cast<long>(kFramesPerLevel) * (options.levels + 1);
-  return FailSafe::Run([&] {
-    for (long frame = 0; frame < budget && !app.quitRequested(); ++frame) frames.Step();
-    return Finish(options, app.quitRequested());
-  });
 }
 
-int AutoplaySession::Finish(const Options& options, bool finished) {
+long AutoplaySession::FrameBudget(const Options& options) {
+  return static_cast<long>(kFramesPerLevel) * (options.levels + 1);
+}
+
+int AutoplaySession::End(const Options& options, bool finished) {
   if (finished) {
     engine::Log::Info(fmt::format("[Autoplay] {} levels in {:.1f} s of game time", options.levels,
                                   engine::Time::unscaledTime()));

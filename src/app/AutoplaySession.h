@@ -22,7 +22,10 @@ class AutoplaySession {
   static int Run(const Options& options, std::optional<double> clock,
                  const DesktopServicesOptions& services);
 
- private:
-  // The closing log line and quit event; the exit code.
-  static int Finish(const Options& options, bool finished);
+  // The parts of a run, for a loop of frames of its own (the page's): the bot added after the
+  // boot, the frames it may take, and the last log line with the quit events once the frames
+  // are over (the exit code).
+  static void AddBot(const Options& options);
+  static long FrameBudget(const Options& options);
+  static int End(const Options& options, bool finished);
 };

@@ -64,8 +64,12 @@ class HttpTransfer {
   void Finish(CURLcode result);
   void Fail(std::string error);
 
+  // The browser's fetch of the web build, which has no curl handles.
+  struct Fetch;
+
   Multi multi_;
   CURL* easy_ = nullptr;
+  Fetch* fetch_ = nullptr;
   curl_slist* headerList_ = nullptr;
   std::optional<std::string> body_;
   std::string text_;

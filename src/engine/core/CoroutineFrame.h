@@ -42,7 +42,8 @@ struct Resumption {
   }
   bool alive() const { return !life.expired(); }
   void Resume() const {
-    if (alive()) handle.resume();
+    // A copy: libc++ 13 (the web build's) has no const resume.
+    if (alive()) std::coroutine_handle<>(handle).resume();
   }
 };
 

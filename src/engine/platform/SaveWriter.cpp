@@ -7,12 +7,19 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/ModuleOrder.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/WebStorage.h"
 
 namespace engine {
 
 ENGINE_MODULE(SaveWriter, ModuleOrder::kSaves);
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kWorkerThread = false;
+#else
+constexpr bool kWorkerThread = true;
+#endif
 
 // The write's outcome, read from errno on the thread that wrote.
 std::error_code WriteNow(const std::filesystem::path& path, std::string_view bytes) {
@@ -49,9 +56,15 @@ void SaveWriter::BeforeUpdate() {
 
 void SaveWriter::Queue(const std::filesystem::path& path, std::string_view bytes,
                        OnWritten onWritten) {
-  std::lock_guard lock(mutex_);
-  queue_.Add(path, bytes, std::move(onWritten));
-  StartWorkerLocked();
+  {
+    std::lock_guard lock(mutex_);
+    queue_.Add(path, bytes, std::move(onWritten));
+    if (kWorkerThread) return StartWorkerLocked();
+    working_ = true;
+  }
+  // One thread in a page: the file is written at once, then the page's storage is updated.
+  Work();
+  WebStorage::Persist();
 }
 
 void SaveWriter::StartWorkerLocked() {

@@ -11,10 +11,21 @@ namespace engine {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2; the browser's animation frames pace the loop.
+constexpr int kGlMinorVersion = 0;
+constexpr int kGlProfile = SDL_GL_CONTEXT_PROFILE_ES;
+constexpr bool kSwapInterval = false;
+#else
+constexpr int kGlMinorVersion = 3;
+constexpr int kGlProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+constexpr bool kSwapInterval = true;
+#endif
+
 void SetContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinorVersion);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
@@ -42,7 +53,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size) 
 
 Window::Window(SDL_Window* window, void* context)
     : window_(window), context_(context), nextFrame_(std::chrono::steady_clock::now()) {
-  vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+  vsync_ = !kSwapInterval || SDL_GL_SetSwapInterval(1) == 0;
   if (!vsync_) Log::Info("No vsync on this display; the frame rate is paced by sleeping");
   ReadDisplay();
 }

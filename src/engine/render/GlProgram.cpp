@@ -1,6 +1,7 @@
 #include "engine/render/GlProgram.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -28,7 +29,8 @@ std::string InfoLog(GLuint object, bool isProgram) {
 // The compiled shader, or 0 after logging why it did not compile.
 GLuint Compile(const std::string& name, GLenum stage, const char* source) {
   const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  const std::array<const char*, 2> lines{GlPlatform::kShaderVersion, source};
+  glShaderSource(shader, static_cast<GLsizei>(lines.size()), lines.data(), nullptr);
   glCompileShader(shader);
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);

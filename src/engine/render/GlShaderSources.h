@@ -2,10 +2,11 @@
 
 namespace engine::GlShaderSources {
 
+// Each source follows the platform's version line (GlPlatform::kShaderVersion).
+
 // 3D meshes: colour x vertex colour x texture, optionally lit by one directional light plus
 // ambient, then linear distance fog.
-inline constexpr const char* kSceneVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kSceneVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
@@ -27,8 +28,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSceneFragment = R"(#version 330 core
-in vec3 vWorldPosition;
+inline constexpr const char* kSceneFragment = R"(in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -60,8 +60,7 @@ void main() {
 )";
 
 // UI and screen-space quads: positions in screen pixels, origin at the lower left.
-inline constexpr const char* kScreenVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+inline constexpr const char* kScreenVertex = R"(layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreenSize;
@@ -74,8 +73,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kScreenFragment = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* kScreenFragment = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;

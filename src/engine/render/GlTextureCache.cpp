@@ -1,6 +1,9 @@
 #include "engine/render/GlTextureCache.h"
 
 #include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +18,13 @@ GLuint NewTexture() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return id;
+}
+
+// One-byte pixels as white RGBA pixels with the byte as alpha.
+std::vector<std::uint8_t> WhiteWithAlpha(std::span<const std::uint8_t> alpha) {
+  std::vector<std::uint8_t> rgba(alpha.size() * 4, 255);
+  for (size_t i = 0; i < alpha.size(); ++i) rgba[i * 4 + 3] = alpha[i];
+  return rgba;
 }
 
 }  // namespace
@@ -65,12 +75,16 @@ void GlTextureCache::Prune() {
 void GlTextureCache::Upload(const Texture& texture, GLuint id) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (texture.format() == Texture::Format::Alpha8) {
+  if (texture.format() == Texture::Format::Alpha8 && GlPlatform::kTextureSwizzle) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED,
                  GL_UNSIGNED_BYTE, texture.pixels().data());
     // Sampled as white with the stored byte as alpha.
     const std::array<GLint, 4> whiteWithAlpha{GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha.data());
+  } else if (texture.format() == Texture::Format::Alpha8) {
+    const std::vector<std::uint8_t> rgba = WhiteWithAlpha(texture.pixels());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, rgba.data());
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture.pixels().data());

@@ -15,7 +15,7 @@ void RenderSystem::Render() {
     ~ClearQueue() { RenderQueue::Clear(); }
   } clearQueue;
   RaisePreRender();
-  if (!device_) return;
+  if (!device_ || !drawing_) return;
   builder_.Build(frame_);
   device_->Draw(frame_);
   frame_.ui.clear();

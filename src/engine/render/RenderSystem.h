@@ -20,6 +20,9 @@ class RenderSystem : public AppModule {
   // Draws with `device` from the next frame on; null goes back to drawing nothing.
   void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
   RenderDevice* device() const { return device_.get(); }
+  // Whether frames are drawn with the device: off, a frame is built as without one (a page's
+  // bot runs several game frames per shown one and draws only the last).
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
 
   void Render() override;
 
@@ -37,6 +40,7 @@ class RenderSystem : public AppModule {
   FrameBuilder builder_;
   RenderFrame frame_;
   std::vector<Camera*> cameras_;
+  bool drawing_ = true;
 };
 
 }  // namespace engine

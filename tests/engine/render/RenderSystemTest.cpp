@@ -96,4 +96,25 @@ TEST_F(RenderSystemTest, AFailingPreRenderHandlerIsLoggedAndTheFrameStillDraws) 
   EXPECT_EQ(device->frames, 1);
 }
 
+TEST_F(RenderSystemTest, FramesNotDrawnStillEmptyTheUiQueue) {
+  RecordingDevice* device = AttachDevice();
+  GameObject::Create("Camera")->AddComponent<Camera>();
+  engine::UiDrawList list;
+  int preRenders = 0;
+  const int handler = Camera::OnPreRender().Add([&](Camera&) {
+    ++preRenders;
+    RenderQueue::SubmitUi(&list);
+  });
+  renderSystem().SetDrawing(false);
+  Step(3);
+  EXPECT_EQ(device->frames, 0);
+  EXPECT_EQ(preRenders, 3);
+  EXPECT_TRUE(RenderQueue::uiLists().empty());
+  renderSystem().SetDrawing(true);
+  Step();
+  Camera::OnPreRender().Remove(handler);
+  EXPECT_EQ(device->frames, 1);
+  EXPECT_EQ(device->uiLists, (std::vector<const engine::UiDrawList*>{&list}));
+}
+
 }  // namespace
