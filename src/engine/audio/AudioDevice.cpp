@@ -74,6 +74,25 @@ float LengthOf(ALuint source) {
   return static_cast<float>(bytes / frameBytes) / static_cast<float>(frequency);
 }
 
+// A buffer holding `pcm`; 0 when it cannot be made.
+ALuint MakeBuffer(const PcmData& pcm) {
+  const size_t bytes = pcm.samples.size() * sizeof(std::int16_t);
+  if ((pcm.channels != 1 && pcm.channels != 2) || pcm.frequency <= 0 || bytes > INT_MAX) return 0;
+  alGetError();
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, pcm.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+               pcm.samples.data(), static_cast<ALsizei>(bytes), pcm.frequency);
+  if (alGetError() == AL_NO_ERROR) return buffer;
+  alDeleteBuffers(1, &buffer);
+  return 0;
+}
+
+PcmData SilenceOf(const AudioClip& clip) {
+  const auto channels = static_cast<size_t>(std::max(clip.channels(), 0));
+  return {clip.channels(), clip.frequency(), std::vector<std::int16_t>(clip.samples() * channels)};
+}
+
 std::string NameOf(ALCdevice* device) {
   const ALCchar* name = alcGetString(device, ALC_ALL_DEVICES_SPECIFIER);
   return name ? name : "";
@@ -242,19 +261,10 @@ ALuint AudioDevice::BufferOf(const AudioClip& clip) {
   if (auto found = buffers_.find(clip.instanceId()); found != buffers_.end()) {
     return found->second.buffer;
   }
-  const PcmData& pcm = clip.pcm();
-  const size_t bytes = pcm.samples.size() * sizeof(std::int16_t);
-  ALuint buffer = 0;
-  if ((pcm.channels == 1 || pcm.channels == 2) && pcm.frequency > 0 && bytes <= INT_MAX) {
-    alGetError();
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, pcm.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                 pcm.samples.data(), static_cast<ALsizei>(bytes), pcm.frequency);
-    if (alGetError() != AL_NO_ERROR) {
-      alDeleteBuffers(1, &buffer);
-      buffer = 0;
-    }
-  }
+  // Nothing mixes the loopback device unless it is recorded: silence of the clip's length
+  // plays the same, and an Ogg clip is never decoded.
+  const ALuint buffer =
+      loopback_ && !recorder_ ? MakeBuffer(SilenceOf(clip)) : MakeBuffer(clip.pcm());
   // A clip that fails is remembered too, so it is reported once.
   if (!buffer) Log::Error("Audio: clip \"" + clip.name() + "\" cannot be played");
   buffers_.emplace(clip.instanceId(), Upload{clip.weak_from_this(), buffer});

@@ -10,6 +10,19 @@ namespace engine {
 
 UiComponentKind::Kind UiComponentKind::Of(const Component& component) {
   const std::type_info* type = &typeid(component);
+  Slot& slot = slots_[SlotOf(type)];
+  if (slot.type != type) slot = {type, Find(type, component)};
+  return slot.kind;
+}
+
+std::size_t UiComponentKind::SlotOf(const std::type_info* type) {
+  // Fibonacci hashing: the top bits of the address times 2^64 over the golden ratio.
+  constexpr std::uint64_t kGolden = 0x9E3779B97F4A7C15;
+  return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) * kGolden) >> kSlotBits);
+}
+
+UiComponentKind::Kind UiComponentKind::Find(const std::type_info* type,
+                                            const Component& component) {
   for (const auto& [known, kind] : kinds_) {
     if (known == type) return kind;
   }

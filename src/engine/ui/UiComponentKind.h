@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <typeinfo>
 #include <utility>
@@ -19,9 +20,22 @@ class UiComponentKind {
   static Kind Of(const Component& component);
 
  private:
+  struct Slot {
+    const std::type_info* type;
+    Kind kind;
+  };
+  // Slots picked by the type's address: most lookups end at the first comparison.
+  static constexpr std::size_t kSlots = 256;
+  // 64 bits less those that pick one of kSlots.
+  static constexpr int kSlotBits = 56;
+
+  static std::size_t SlotOf(const std::type_info* type);
+  // Out of line, so that a hit costs no more than the slot comparison.
+  [[gnu::noinline]] static Kind Find(const std::type_info* type, const Component& component);
   static Kind Classify(const Component& component);
 
-  // Few types reach the UI, so a short list searched in order beats hashing.
+  static inline std::array<Slot, kSlots> slots_{};
+  // Every type met; few types reach the UI, so a short list searched in order will do.
   static inline std::vector<std::pair<const std::type_info*, Kind>> kinds_;
 };
 

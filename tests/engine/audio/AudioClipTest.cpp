@@ -67,6 +67,8 @@ TEST_F(AudioClipTest, LoadsWavAndOggWithTheirLength) {
     EXPECT_EQ(clip->channels(), clipCase.channels);
     EXPECT_EQ(clip->frequency(), clipCase.frequency);
     EXPECT_EQ(clip->name(), clipCase.name);
+    // An Ogg clip is decoded only now, to as many frames as its headers promised.
+    EXPECT_EQ(clip->pcm().frames(), clip->samples());
   }
   EXPECT_EQ(LoggedAt(engine::LogLevel::Error), 0u);
 }

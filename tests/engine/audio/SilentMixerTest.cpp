@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "EngineTest.h"
 #include "TestSounds.h"
 #include "engine/audio/AudioDevice.h"
@@ -9,6 +11,9 @@ using engine::AudioDevice;
 using engine::AudioSource;
 
 namespace {
+
+const std::filesystem::path kTone =
+    std::filesystem::path(__FILE__).parent_path() / "../../data/audio/Tone.ogg";
 
 // A headless game's sound: no device, sources that advance on the game clock.
 class SilentMixerTest : public EngineTest {
@@ -83,6 +88,18 @@ TEST_F(SilentMixerTest, APausedClipHoldsItsPlaceAndMovesWhereItIsSent) {
   source->Stop();
   EXPECT_EQ(source->time(), 0);
   EXPECT_TRUE(Logged("playing silently on the game clock"));
+}
+
+// Played silently, an Ogg clip is never decoded: it lasts what its headers say (0.25 s).
+TEST_F(SilentMixerTest, AnOggClipPlaysForTheLengthItsHeadersGive) {
+  auto* source = engine::GameObject::Create("Speaker")->AddComponent<AudioSource>();
+  source->SetClip(engine::AudioClip::LoadFromFile(kTone));
+  source->Play();
+  Seconds(0.2);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_NEAR(source->time(), 0.2f, 0.05f);
+  Seconds(0.1);
+  EXPECT_FALSE(source->isPlaying());
 }
 
 }  // namespace
