@@ -1,0 +1,61 @@
+#include "app/RunRecorder.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "app/GameDigest.h"
+#include "app/RecordingError.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+RunRecorder::RunRecorder(const std::filesystem::path& file, const RecordingHeader& header)
+    : file_(file), out_(file, std::ios::binary | std::ios::trunc) {
+  out_ << Recording::kMagic << '\n' << header.ToJson().dump() << '\n';
+  out_.flush();
+  if (!out_) throw RecordingError(fmt::format("cannot write the recording {}", file.string()));
+  engine::Input::SetObserver([this](const engine::InputEvent& event) {
+    Write({.frame = engine::Time::frameCount(),
+           .kind = Recording::Event::Kind::Input,
+           .input = event});
+  });
+  active_ = this;
+}
+
+RunRecorder::~RunRecorder() {
+  engine::Input::SetObserver({});
+  active_ = nullptr;
+  out_ << Recording::EndLine(lastFrame_) << '\n';
+  out_.flush();
+  if (!out_) {
+    engine::Log::Error(fmt::format("[Recording] Could not write the recording {}", file_.string()));
+  }
+}
+
+bool RunRecorder::Replayable(const std::string& command) {
+  static constexpr std::array<const char*, 15> kReplayable{
+      "find", "get",       "set", "screens", "profile", "play", "pause", "resume",
+      "quit", "timescale", "ad",  "advert",  "console", "open", "clock"};
+  return std::find(kReplayable.begin(), kReplayable.end(), command) != kReplayable.end();
+}
+
+void RunRecorder::Command(const nlohmann::ordered_json& command) {
+  nlohmann::ordered_json kept = command;
+  kept.erase("log");
+  Write({.frame = engine::Time::frameCount(),
+         .kind = Recording::Event::Kind::Command,
+         .value = kept});
+}
+
+void RunRecorder::AfterFrame() {
+  lastFrame_ = engine::Time::frameCount();
+  if (lastFrame_ % kDigestFrames != 0) return;
+  Write({.frame = lastFrame_, .kind = Recording::Event::Kind::Digest, .value = GameDigest::Take()});
+  out_.flush();
+}
+
+void RunRecorder::Write(const Recording::Event& event) {
+  out_ << Recording::EventLine(event) << '\n';
+}

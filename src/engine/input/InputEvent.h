@@ -1,0 +1,21 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/input/KeyCode.h"
+
+namespace engine {
+
+// One injected input event, as platform events, bots and tests hand it to Input.
+struct InputEvent {
+  enum class Kind { PointerPress, PointerMove, PointerRelease, KeyPress, KeyRelease, Scroll, Text };
+
+  Kind kind = Kind::PointerMove;
+  // Pointer position, or scroll notches.
+  glm::vec2 point{0.0f};
+  KeyCode key = KeyCode::Escape;
+  std::string text;
+};
+
+}  // namespace engine
