@@ -16,11 +16,12 @@ std::string DigestText(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string ProfileText() {
+// The profile, or null before it exists.
+Json ProfileState() {
   try {
-    return DigestText(GameReport::Profile());
+    return GameReport::Profile();
   } catch (const DriverError&) {
-    return "none";
+    return nullptr;
   }
 }
 
@@ -36,10 +37,10 @@ std::string HeroText() {
 }  // namespace
 
 nlohmann::ordered_json GameDigest::Take() {
-  return {{"screens", DigestText(GameReport::Screens())},
-          {"profile", ProfileText()},
+  return {{"screens", GameReport::Screens()},
+          {"profile", ProfileState()},
           {"hero", HeroText()},
-          {"result", DigestText(GameReport::Play()["result"])}};
+          {"result", GameReport::Play()["result"]}};
 }
 
 std::optional<std::string> GameDigest::Difference(const nlohmann::ordered_json& recorded,

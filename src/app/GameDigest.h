@@ -4,11 +4,13 @@
 #include <optional>
 #include <string>
 
-// The game state a recording checks every second, as text to compare: the screens, the
-// player profile, the hero's position, shape and state, and the run's result record.
+// The game state a recording checks every second, kept whole so that a difference can be
+// named: the screens, the player profile, the hero's position, shape and state, and the
+// run's result record.
 class GameDigest {
  public:
-  // {"screens", "profile", "hero", "result"}, each a string.
+  // {"screens", "profile" (null before it exists), "hero" (a line, "none" without a hero),
+  // "result"}.
   static nlohmann::ordered_json Take();
   // "<part>: recorded <a>, replayed <b>" for the first part that differs; nullopt when none.
   static std::optional<std::string> Difference(const nlohmann::ordered_json& recorded,

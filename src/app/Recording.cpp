@@ -57,7 +57,8 @@ float RecordedCoordinate(const Json& value, std::size_t number) {
 }
 
 engine::InputEvent RecordedInput(Kind kind, const Json& line, std::size_t number) {
-  engine::InputEvent event{.kind = kind};
+  engine::InputEvent event;
+  event.kind = kind;
   const auto fail = [&](const char* what) {
     throw RecordingError(fmt::format("line {}: {}", number, what));
   };
@@ -150,6 +151,14 @@ Recording Recording::Read(std::istream& in) {
 }
 
 std::string Recording::EventLine(const Event& event) {
+  const engine::InputEvent& input = event.input;
+  const bool pointer = event.kind == Event::Kind::Input && input.kind != Kind::KeyPress &&
+                       input.kind != Kind::KeyRelease && input.kind != Kind::Text;
+  // Positions in the shortest text that reads back as the same float: most lines are moves.
+  if (pointer) {
+    return fmt::format(R"([{},"{}",{},{}])", event.frame, InputEventCode(input.kind), input.point.x,
+                       input.point.y);
+  }
   Json line = Json::array({event.frame});
   switch (event.kind) {
     case Event::Kind::Command:
@@ -161,14 +170,11 @@ std::string Recording::EventLine(const Event& event) {
       line.push_back(event.value);
       break;
     case Event::Kind::Input:
-      line.push_back(InputEventCode(event.input.kind));
-      if (event.input.kind == Kind::KeyPress || event.input.kind == Kind::KeyRelease) {
-        line.push_back(static_cast<int>(event.input.key));
-      } else if (event.input.kind == Kind::Text) {
-        line.push_back(event.input.text);
+      line.push_back(InputEventCode(input.kind));
+      if (input.kind == Kind::Text) {
+        line.push_back(input.text);
       } else {
-        line.push_back(event.input.point.x);
-        line.push_back(event.input.point.y);
+        line.push_back(static_cast<int>(input.key));
       }
   }
   return line.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -29,6 +29,20 @@ struct Recording {
     engine::InputEvent input;
     // The command or the digest.
     nlohmann::ordered_json value;
+
+    static Event Of(std::uint64_t frame, const engine::InputEvent& input) {
+      Event event;
+      event.frame = frame;
+      event.input = input;
+      return event;
+    }
+    static Event Of(std::uint64_t frame, Kind kind, nlohmann::ordered_json value) {
+      Event event;
+      event.frame = frame;
+      event.kind = kind;
+      event.value = std::move(value);
+      return event;
+    }
   };
 
   RecordingHeader header;

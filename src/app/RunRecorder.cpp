@@ -17,9 +17,7 @@ RunRecorder::RunRecorder(const std::filesystem::path& file, const RecordingHeade
   out_.flush();
   if (!out_) throw RecordingError(fmt::format("cannot write the recording {}", file.string()));
   engine::Input::SetObserver([this](const engine::InputEvent& event) {
-    Write({.frame = engine::Time::frameCount(),
-           .kind = Recording::Event::Kind::Input,
-           .input = event});
+    Write(Recording::Event::Of(engine::Time::frameCount(), event));
   });
   active_ = this;
 }
@@ -44,15 +42,13 @@ bool RunRecorder::Replayable(const std::string& command) {
 void RunRecorder::Command(const nlohmann::ordered_json& command) {
   nlohmann::ordered_json kept = command;
   kept.erase("log");
-  Write({.frame = engine::Time::frameCount(),
-         .kind = Recording::Event::Kind::Command,
-         .value = kept});
+  Write(Recording::Event::Of(engine::Time::frameCount(), Recording::Event::Kind::Command, kept));
 }
 
 void RunRecorder::AfterFrame() {
   lastFrame_ = engine::Time::frameCount();
   if (lastFrame_ % kDigestFrames != 0) return;
-  Write({.frame = lastFrame_, .kind = Recording::Event::Kind::Digest, .value = GameDigest::Take()});
+  Write(Recording::Event::Of(lastFrame_, Recording::Event::Kind::Digest, GameDigest::Take()));
   out_.flush();
 }
 

@@ -3,25 +3,25 @@
 namespace engine {
 
 void Input::PressKey(KeyCode key) {
-  Inject({.kind = InputEvent::Kind::KeyPress, .key = key});
+  Inject(InputEvent::Key(InputEvent::Kind::KeyPress, key));
 }
 void Input::ReleaseKey(KeyCode key) {
-  Inject({.kind = InputEvent::Kind::KeyRelease, .key = key});
+  Inject(InputEvent::Key(InputEvent::Kind::KeyRelease, key));
 }
 void Input::PointerPress(glm::vec2 position) {
-  Inject({.kind = InputEvent::Kind::PointerPress, .point = position});
+  Inject(InputEvent::Pointer(InputEvent::Kind::PointerPress, position));
 }
 void Input::PointerMove(glm::vec2 position) {
-  Inject({.kind = InputEvent::Kind::PointerMove, .point = position});
+  Inject(InputEvent::Pointer(InputEvent::Kind::PointerMove, position));
 }
 void Input::PointerRelease(glm::vec2 position) {
-  Inject({.kind = InputEvent::Kind::PointerRelease, .point = position});
+  Inject(InputEvent::Pointer(InputEvent::Kind::PointerRelease, position));
 }
 void Input::Scroll(glm::vec2 notches) {
-  Inject({.kind = InputEvent::Kind::Scroll, .point = notches});
+  Inject(InputEvent::Pointer(InputEvent::Kind::Scroll, notches));
 }
 void Input::TypeText(const std::string& text) {
-  Inject({.kind = InputEvent::Kind::Text, .text = text});
+  Inject(InputEvent::Typed(text));
 }
 
 void Input::Inject(const InputEvent& event) {

@@ -16,6 +16,25 @@ struct InputEvent {
   glm::vec2 point{0.0f};
   KeyCode key = KeyCode::Escape;
   std::string text;
+
+  static InputEvent Pointer(Kind kind, glm::vec2 point) {
+    InputEvent event;
+    event.kind = kind;
+    event.point = point;
+    return event;
+  }
+  static InputEvent Key(Kind kind, KeyCode key) {
+    InputEvent event;
+    event.kind = kind;
+    event.key = key;
+    return event;
+  }
+  static InputEvent Typed(std::string text) {
+    InputEvent event;
+    event.kind = Kind::Text;
+    event.text = std::move(text);
+    return event;
+  }
 };
 
 }  // namespace engine
