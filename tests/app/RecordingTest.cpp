@@ -34,18 +34,16 @@ Recording ReadText(const std::string& text) {
 }
 
 TEST(RecordingTest, EventsRoundTripExactly) {
-  std::vector<Recording::Event> events;
-  events.push_back(
-      {.frame = 3, .input = {.kind = Kind::PointerPress, .point = {360.25f, 1.0f / 3}}});
-  events.push_back({.frame = 4, .input = {.kind = Kind::PointerMove, .point = {-2.5f, 1e-7f}}});
-  events.push_back(
-      {.frame = 4, .input = {.kind = Kind::KeyRelease, .key = engine::KeyCode::RightArrow}});
-  events.push_back({.frame = 5, .input = {.kind = Kind::Text, .text = "h\xC3\xA9\"\n"}});
-  events.push_back({.frame = 6,
-                    .kind = Recording::Event::Kind::Command,
-                    .value = {{"cmd", "clock"}, {"advance", 86400}}});
-  events.push_back(
-      {.frame = 60, .kind = Recording::Event::Kind::Digest, .value = {{"hero", "at 1 2 3"}}});
+  using engine::InputEvent;
+  using Event = Recording::Event;
+  const std::vector<Event> events{
+      Event::Of(3, InputEvent::Pointer(Kind::PointerPress, {360.25f, 1.0f / 3})),
+      Event::Of(4, InputEvent::Pointer(Kind::PointerMove, {-2.5f, 1e-7f})),
+      Event::Of(4, InputEvent::Key(Kind::KeyRelease, engine::KeyCode::RightArrow)),
+      Event::Of(5, InputEvent::Typed("h\xC3\xA9\"\n")),
+      Event::Of(6, Event::Kind::Command, {{"cmd", "clock"}, {"advance", 86400}}),
+      Event::Of(60, Event::Kind::Digest, {{"hero", "at 1 2 3"}}),
+  };
   std::vector<std::string> lines{Recording::kMagic,
                                  HeaderLine(R"([{"path": "cloud/a.data", "data": "AAEC/w=="}])")};
   for (const auto& event : events) lines.push_back(Recording::EventLine(event));
