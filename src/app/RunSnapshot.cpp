@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/Recording.h"
 #include "app/RecordingError.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -64,7 +65,11 @@ std::vector<RecordingHeader::SavedFile> RunSnapshot::SavedFiles(const fs::path& 
       engine::Log::Warning(fmt::format("[Recording] Left out of the recording: {}", path));
       continue;
     }
-    saved.push_back({path, ReadSnapshotBytes(data / file)});
+    std::string bytes = ReadSnapshotBytes(data / file);
+    // A recording kept in the data folder is no saved file of the game: copying it would
+    // nest each recording in the next.
+    if (bytes.starts_with(Recording::kMagic)) continue;
+    saved.push_back({path, std::move(bytes)});
   }
   return saved;
 }
