@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "app/GameDigest.h"
 #include "app/RecordingError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AtomicFile.h"
+#include "framework/Console.h"
 
 RunRecorder::RunRecorder(const std::filesystem::path& file, const RecordingHeader& header)
     : file_(file), out_(file, std::ios::binary | std::ios::trunc) {
@@ -19,11 +22,13 @@ RunRecorder::RunRecorder(const std::filesystem::path& file, const RecordingHeade
   engine::Input::SetObserver([this](const engine::InputEvent& event) {
     Write(Recording::Event::Of(engine::Time::frameCount(), event));
   });
+  Brevon::Console::SetLogSavedHook([this](const std::filesystem::path& log) { SaveBeside(log); });
   active_ = this;
 }
 
 RunRecorder::~RunRecorder() {
   engine::Input::SetObserver({});
+  Brevon::Console::SetLogSavedHook({});
   active_ = nullptr;
   out_ << Recording::EndLine(lastFrame_) << '\n';
   out_.flush();
@@ -54,4 +59,18 @@ void RunRecorder::AfterFrame() {
 
 void RunRecorder::Write(const Recording::Event& event) {
   out_ << Recording::EventLine(event) << '\n';
+}
+
+void RunRecorder::SaveBeside(const std::filesystem::path& log) {
+  out_.flush();
+  std::ifstream in(file_, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  bytes += Recording::EndLine(lastFrame_) + '\n';
+  const std::filesystem::path copy = std::filesystem::path(log).replace_extension(".oro");
+  if (!in || !engine::AtomicFile::Write(copy, bytes)) {
+    engine::Log::Error(
+        fmt::format("[Recording] Could not save the recording to {}", copy.string()));
+    return;
+  }
+  engine::Log::Info(fmt::format("[Recording] Saved the recording to {}", copy.string()));
 }

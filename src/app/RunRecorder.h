@@ -11,7 +11,8 @@
 // Records the run of this process (--record FILE): the header at once, then every input event
 // injected, the driver commands that act on the game, a digest of the game state every
 // second, and the end line when it is destroyed. The file is written as the run goes, so a run
-// that crashes leaves a recording up to its last second (without its end line).
+// that crashes leaves a recording up to its last second (without its end line). The console's
+// "Save log" puts the recording so far beside the log: a bug report is those two files.
 class RunRecorder {
  public:
   static constexpr std::uint64_t kDigestFrames = 60;
@@ -34,6 +35,8 @@ class RunRecorder {
 
  private:
   void Write(const Recording::Event& event);
+  // The recording so far, complete with an end line, beside the saved log as log<ticks>.oro.
+  void SaveBeside(const std::filesystem::path& log);
 
   static inline RunRecorder* active_ = nullptr;
   std::filesystem::path file_;

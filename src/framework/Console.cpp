@@ -285,6 +285,7 @@ void Console::SaveLog() {
     return;
   }
   engine::Log::Info("Saved to " + file.string());
+  if (logSaved_) logSaved_(file);
 }
 
 void Console::ClearCache() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,6 +77,11 @@ class Console : public engine::Component {
 
   // Writes the log to the data folder as log<ticks>.txt; logs where, or that it failed.
   static void SaveLog();
+  // Called with the saved log's file, to put what belongs to a bug report beside it (the
+  // run's recording); empty for nothing.
+  static void SetLogSavedHook(std::function<void(const std::filesystem::path&)> hook) {
+    logSaved_ = std::move(hook);
+  }
   static void ClearCache();
   static void ClearData();
   static void PathData();
@@ -102,6 +108,7 @@ class Console : public engine::Component {
     engine::Ref<engine::Text> textVisual;
   };
   static State& state();
+  static inline std::function<void(const std::filesystem::path&)> logSaved_;
   static float Measure(const std::string& text);
 
   void WireControls();

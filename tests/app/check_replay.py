@@ -9,6 +9,8 @@ Cases:
   autoplay   `--autoplay 3` recorded, then `--autoplay 2` on the same folder (its saved files
              in the header): each replay prints the recorded run's lines
   run-level  `--headless --run-level 2` recorded; the replay prints the same result line
+  save-log   the console's "save log" in the middle of a recorded driven level puts the
+             recording so far beside the log (log<ticks>.oro), and that replays too
   refused    a recording of another build is refused (exit 2) unless --force; a truncated one
              is refused with the reason
 """
@@ -124,6 +126,21 @@ def case_run_level(oro, work, source):
     replay_matches(oro, recording, recorded)
 
 
+def case_save_log(oro, work, source):
+    with open(os.path.join(source, "tests/driver/level.jsonl")) as file:
+        lines = file.read().splitlines()
+    lines.insert(len(lines) // 2, json.dumps({"cmd": "console", "line": "save log"}))
+    data = os.path.join(work, "data")
+    oro_run(oro, ["--driver", "--run-level", "1", "--seed", "7", "--data-dir", data,
+                  "--record", os.path.join(work, "level.oro")], stdin="\n".join(lines) + "\n")
+    saved = sorted(name for name in os.listdir(data) if re.match(r"^log\d+\.(txt|oro)$", name))
+    if len(saved) != 2 or saved[0][:-4] != saved[1][:-4]:
+        fail(f"the saved log and its recording are not side by side: {os.listdir(data)}")
+    replayed = oro_run(oro, ["--replay", os.path.join(data, saved[0])])
+    if not re.search(r"^replay: \d+ frames, [1-9]\d* digests matched$", replayed.stderr, re.M):
+        fail(f"the recording beside the log did not replay:\n{replayed.stderr}")
+
+
 def case_refused(oro, work, source):
     recording, recorded = record_driver(oro, work, source)
     with open(recording) as file:
@@ -148,7 +165,7 @@ def case_refused(oro, work, source):
 
 
 CASES = {"driver": case_driver, "moved": case_moved, "autoplay": case_autoplay,
-         "run-level": case_run_level, "refused": case_refused}
+         "run-level": case_run_level, "save-log": case_save_log, "refused": case_refused}
 
 
 def main():
