@@ -41,9 +41,10 @@ target_compile_options(oro_web PRIVATE ${ORO_WARNINGS})
 target_include_directories(oro_web PRIVATE src)
 target_include_directories(oro_web SYSTEM PRIVATE ${ORO_WEB_COMPAT_INCLUDE}
   ${ORO_WEB_DEPS}/include ${ORO_WEB_DEPS}/include/bullet ${ORO_WEB_DEPS}/include/SDL2)
+include(cmake/BuildCommit.cmake)
 target_compile_definitions(oro_web PRIVATE FMT_HEADER_ONLY PCRE2_STATIC
   PCRE2_CODE_UNIT_WIDTH=8 ORO_ASSETS_DIR="/assets" ORO_GENERATED_ASSETS_DIR="/generated-assets"
-  ORO_VERSION="${PROJECT_VERSION}")
+  ORO_VERSION="${PROJECT_VERSION}" ORO_COMMIT="${ORO_COMMIT}")
 target_link_directories(oro_web PRIVATE ${ORO_WEB_DEPS}/lib)
 target_link_libraries(oro_web PRIVATE SDL2 BulletDynamics BulletCollision LinearMath nettle
   pcre2-8 openal idbfs.js)

@@ -5,6 +5,7 @@
 #include "app/DriverArguments.h"
 #include "app/DriverError.h"
 #include "app/LineReader.h"
+#include "app/RunRecorder.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -31,6 +32,13 @@ void Driver::Run(std::istream& in, std::ostream& out) {
   engine::Application::SendQuit();
 }
 
+void Driver::Record(const nlohmann::ordered_json& command) {
+  auto* recorder = RunRecorder::active();
+  const auto name = command.find("cmd");
+  if (!recorder || name == command.end() || !name->is_string()) return;
+  if (RunRecorder::Replayable(name->get<std::string>())) recorder->Command(command);
+}
+
 std::string Driver::Answer(std::string_view line) {
   return Execute(line).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
@@ -46,6 +54,7 @@ nlohmann::ordered_json Driver::Execute(std::string_view line) {
     return Failure(std::string("not JSON: ") + error.what());
   }
   if (!command.is_object()) return Failure("a command is a JSON object");
+  Record(command);
   bool withLog = false;
   nlohmann::ordered_json answer;
   try {

@@ -30,6 +30,8 @@ class Driver {
 
  private:
   nlohmann::ordered_json Execute(std::string_view line);
+  // A command that acts on the game besides input and frames goes into the run's recording.
+  static void Record(const nlohmann::ordered_json& command);
 
   DriverLog& log_;
   DriverCommands commands_;

@@ -1,5 +1,7 @@
 #include "app/FrameStepper.h"
 
+#include "app/RunRecorder.h"
+#include "app/RunReplayer.h"
 #include "engine/core/App.h"
 #include "engine/platform/Window.h"
 
@@ -8,6 +10,9 @@ void FrameStepper::Step() {
     if (drawn_) window_->SwapBuffers();
     window_->PollEvents();
   }
+  if (auto* replayer = RunReplayer::active()) replayer->BeforeFrame();
   app_.Frame(kFrameSeconds);
   drawn_ = window_ != nullptr;
+  if (auto* recorder = RunRecorder::active()) recorder->AfterFrame();
+  if (auto* replayer = RunReplayer::active()) replayer->AfterFrame();
 }

@@ -5,8 +5,9 @@ class App;
 class Window;
 }  // namespace engine
 
-// Runs the driver's frames on the virtual 60 fps clock: in the window it shows the previous
-// frame and takes the window's events first.
+// Runs the frames of the driver and the headless modes on the virtual 60 fps clock: in the
+// window it shows the previous frame and takes the window's events first; a run being
+// recorded or replayed is recorded or checked after each frame.
 class FrameStepper {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;

@@ -2,10 +2,15 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <memory>
 #include <optional>
+#include <random>
 #include <regex>
 #include <string>
 
@@ -18,6 +23,12 @@
 #include "app/FailSafe.h"
 #include "app/FrameStepper.h"
 #include "app/LevelRun.h"
+#include "app/RecordedBuild.h"
+#include "app/RecordingError.h"
+#include "app/ReplayFolder.h"
+#include "app/RunRecorder.h"
+#include "app/RunReplayer.h"
+#include "app/RunSnapshot.h"
 #include "app/StartChecks.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/App.h"
@@ -68,6 +79,12 @@ struct Options {
   int runs = 20;
   std::string out;
   int jobs = 0;
+  // The file to record the run into; empty for none.
+  std::string record;
+  // The recording to play back; empty for none.
+  std::string replay;
+  // Play a recording of another build or other assets.
+  bool force = false;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -168,10 +185,9 @@ int RunHeadless(const Options& options) {
     run = StartLevelRun(options);
     if (frames <= 0) frames = kLevelRunFrames;
   }
+  FrameStepper stepper(app, nullptr);
   return FailSafe::Run([&] {
-    for (int frame = 0; frame < frames && !app.quitRequested(); ++frame) {
-      app.Frame(kFrameSeconds);
-    }
+    for (int frame = 0; frame < frames && !app.quitRequested(); ++frame) stepper.Step();
     // A level run that ended said so in its result line; every other run describes the screens.
     if (run && !run->result.empty()) {
       engine::Application::SendQuit();
@@ -258,7 +274,11 @@ int RunDriver(const Options& options) {
   if (options.runLevel > 0) StartLevelRun(options);
   FrameStepper frames(app, window.get());
   return FailSafe::Run([&] {
-    Driver(frames, log).Run(std::cin, std::cout);
+    if (auto* replayer = RunReplayer::active()) {
+      replayer->RunDriverCommands(frames);
+    } else {
+      Driver(frames, log).Run(std::cin, std::cout);
+    }
     return 0;
   });
 }
@@ -269,6 +289,29 @@ int RunBalance(const Options& options) {
   engine::AudioDevice::UseSilentMixer();
   return BalanceRun::Run(
       {first, last, options.runs, options.seed.value_or(1), options.out, options.jobs});
+}
+
+// Why the recording options do not apply; nullopt when they do.
+std::optional<std::string> RecordingProblem(const CLI::App& cli, const Options& options) {
+  if (!options.replay.empty()) {
+    for (const auto* option : cli.get_options()) {
+      const std::string name = option->get_name();
+      if (option->count() > 0 && name != "--replay" && name != "--force") {
+        return "--replay takes only --force; the rest comes from the recording, not " + name;
+      }
+    }
+  }
+  if (options.record.empty()) return std::nullopt;
+  if (!options.driver && options.autoplay == 0 && !(options.headless && options.runLevel > 0)) {
+    return "--record: runs are recorded under --driver, --autoplay N or --headless --run-level N";
+  }
+  if (!options.services.cloudDir.empty()) {
+    return "--record: a cloud folder outside the data folder is not recorded";
+  }
+  if (options.services.remoteConfig.find("://") != std::string::npos) {
+    return "--record: a remote configuration from an address is not recorded; give a file";
+  }
+  return std::nullopt;
 }
 
 // The command line's options into `options`; the exit code of a refused or answered one (help).
@@ -360,6 +403,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                  "1970 UTC (default: the real time at start)")
       ->check(CLI::Range(static_cast<std::int64_t>(engine::DeviceClock::kMinSeconds),
                          static_cast<std::int64_t>(engine::DeviceClock::kMaxSeconds)));
+  cli.add_option("--record", options.record,
+                 "Record the run into this file (with --driver, --autoplay N or --headless "
+                 "--run-level N)");
+  auto* replay = cli.add_option("--replay", options.replay,
+                                "Play a recording back headless, as fast as it can, on a copy of "
+                                "its data folder; exits 3 when the game goes elsewhere");
+  cli.add_flag("--force", options.force,
+               "With --replay: play a recording of another build or other assets")
+      ->needs(replay);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -367,6 +419,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     return Refuse(error.what());
   }
   if (!size.empty()) options.size = *ParseSize(size);
+  if (auto problem = RecordingProblem(cli, options)) return Refuse(*problem);
   if (options.headless && !options.runLevel && !options.autoplay && options.console.empty() &&
       options.balance.empty() && cli.count("--frames") == 0) {
     return Refuse("--headless needs --frames N, --run-level N, --autoplay N or --balance N-M");
@@ -381,6 +434,85 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   }
   if (!options.balance.empty() && options.out.empty()) return Refuse("--balance needs --out DIR");
   return std::nullopt;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Starts the recording of the run `options` describe on the data folder as it is now; the
+// seed and the device clock are fixed first, when the command line left them to chance.
+std::unique_ptr<RunRecorder> StartRecording(Options& options, const std::filesystem::path& data) {
+  if (!options.seed) options.seed = std::random_device{}();
+  engine::Random::InitState(*options.seed);
+  if (!options.clock) options.clock = std::floor(engine::DeviceClock::RealSeconds());
+  RecordingHeader header;
+  RecordedBuild::Describe(header);
+  header.mode = options.driver ? "driver" : options.autoplay > 0 ? "autoplay" : "run-level";
+  header.runLevel = options.runLevel;
+  header.policy = options.policy;
+  header.autoplayLevels = options.autoplay;
+  header.revive = options.revive == "yes";
+  header.claim = options.claim == "yes";
+  header.sdk = options.services.settings;
+  if (!options.services.remoteConfig.empty()) {
+    header.remoteConfig = ReadText(options.services.remoteConfig);
+  }
+  header.seed = *options.seed;
+  header.clock = *options.clock;
+  header.screen = options.size;
+  header.files = RunSnapshot::SavedFiles(data);
+  return std::make_unique<RunRecorder>(options.record, header);
+}
+
+// The options of the recorded run, played in `folder`.
+Options ReplayedOptions(const RecordingHeader& header, const ReplayFolder& folder) {
+  Options options;
+  options.driver = header.mode == "driver";
+  options.headless = !options.driver;
+  options.runLevel = header.runLevel;
+  options.autoplay = header.mode == "autoplay" ? header.autoplayLevels : 0;
+  options.policy = header.policy;
+  options.revive = header.revive ? "yes" : "no";
+  options.claim = header.claim ? "yes" : "no";
+  options.services.settings = header.sdk;
+  if (header.remoteConfig) {
+    options.services.remoteConfig = (folder.path() / "remote-config.json").string();
+    std::ofstream(options.services.remoteConfig, std::ios::binary) << *header.remoteConfig;
+  }
+  options.seed = header.seed;
+  options.clock = header.clock;
+  options.size = header.screen;
+  return options;
+}
+
+int RunMode(const Options& options);
+
+// --replay FILE: the recorded run on a copy of its data folder, checked at every digest.
+int Replay(const Options& options) {
+  const std::string prefix = "--replay " + options.replay + ": ";
+  std::ifstream in(options.replay, std::ios::binary);
+  if (!in) return Refuse(prefix + "cannot open it");
+  if (auto problem = Brevon::Core::ConfigurationProblem()) return Refuse(*problem);
+  try {
+    Recording recording = Recording::Read(in);
+    if (auto mismatch = RecordedBuild::Mismatch(recording.header)) {
+      if (!options.force) return Refuse(prefix + *mismatch + "; --force plays it anyway");
+      std::fprintf(stderr, "oro: replaying anyway: %s\n", mismatch->c_str());
+    }
+    const ReplayFolder folder;
+    RunSnapshot::Restore(recording.header.files, folder.data());
+    const Options played = ReplayedOptions(recording.header, folder);
+    engine::Random::InitState(*played.seed);
+    engine::Application::SetFolders(folder.data(), folder.data() / "cache");
+    RunReplayer replayer(std::move(recording));
+    const int exitCode = FailSafe::Run([&] { return RunMode(played); });
+    engine::PlayerPrefs::Close();
+    return replayer.Finish(exitCode);
+  } catch (const RecordingError& error) {
+    return Refuse(prefix + error.what());
+  }
 }
 
 int RunMode(const Options& options) {
@@ -403,6 +535,7 @@ int main(int argc, char** argv) {
   Options options;
   if (const auto refused = ParseCommandLine(argc, argv, options)) return *refused;
   engine::InstalledAssets::Use();
+  if (!options.replay.empty()) return Replay(options);
 
   if (options.seed) engine::Random::InitState(*options.seed);
   const std::filesystem::path data = options.dataDir.empty()
@@ -425,7 +558,16 @@ int main(int argc, char** argv) {
   if (!options.policy.empty() && options.runLevel <= 0 && options.autoplay <= 0) {
     return Refuse("--policy needs --run-level or --autoplay");
   }
+  std::unique_ptr<RunRecorder> recorder;
+  if (!options.record.empty()) {
+    try {
+      recorder = StartRecording(options, data);
+    } catch (const RecordingError& error) {
+      return Refuse(std::string("--record: ") + error.what());
+    }
+  }
   const int exitCode = FailSafe::Run([&] { return RunMode(options); });
+  recorder.reset();
   engine::PlayerPrefs::Close();
   return exitCode;
 }

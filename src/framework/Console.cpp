@@ -287,6 +287,7 @@ void Console::SaveLog() {
     return;
   }
   engine::Log::Info("Saved to " + file.string());
+  if (logSaved_) logSaved_(file);
   ShareText(std::string(engine::Application::productName) + " " + engine::Application::version(),
             text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,6 +80,11 @@ class Console : public engine::Component {
   static void SaveLog();
   // Hands a text to whichever app the player picks; a failure is logged, never raised.
   static void ShareText(const std::string& title, const std::string& message);
+  // Called with the saved log's file, to put what belongs to a bug report beside it (the
+  // run's recording); empty for nothing.
+  static void SetLogSavedHook(std::function<void(const std::filesystem::path&)> hook) {
+    logSaved_ = std::move(hook);
+  }
   static void ClearCache();
   static void ClearData();
   static void PathData();
@@ -105,6 +111,7 @@ class Console : public engine::Component {
     engine::Ref<engine::Text> textVisual;
   };
   static State& state();
+  static inline std::function<void(const std::filesystem::path&)> logSaved_;
   static float Measure(const std::string& text);
 
   void WireControls();

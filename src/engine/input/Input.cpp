@@ -3,34 +3,61 @@
 namespace engine {
 
 void Input::PressKey(KeyCode key) {
-  keysPressed_.set(Index(key));
+  Inject(InputEvent::Key(InputEvent::Kind::KeyPress, key));
 }
 void Input::ReleaseKey(KeyCode key) {
-  keysReleased_.set(Index(key));
+  Inject(InputEvent::Key(InputEvent::Kind::KeyRelease, key));
 }
-
 void Input::PointerPress(glm::vec2 position) {
-  pointerPressed_ = true;
-  pointerEndsHeld_ = true;
-  pendingPosition_ = position;
+  Inject(InputEvent::Pointer(InputEvent::Kind::PointerPress, position));
 }
-
 void Input::PointerMove(glm::vec2 position) {
-  pendingPosition_ = position;
+  Inject(InputEvent::Pointer(InputEvent::Kind::PointerMove, position));
 }
-
 void Input::PointerRelease(glm::vec2 position) {
-  pointerReleased_ = true;
-  pointerEndsHeld_ = false;
-  pendingPosition_ = position;
+  Inject(InputEvent::Pointer(InputEvent::Kind::PointerRelease, position));
 }
-
 void Input::Scroll(glm::vec2 notches) {
-  pendingScroll_ += notches;
+  Inject(InputEvent::Pointer(InputEvent::Kind::Scroll, notches));
+}
+void Input::TypeText(const std::string& text) {
+  Inject(InputEvent::Typed(text));
 }
 
-void Input::TypeText(const std::string& text) {
-  pendingText_ += text;
+void Input::Inject(const InputEvent& event) {
+  if (held_) return;
+  if (observer_) observer_(event);
+  Replay(event);
+}
+
+void Input::Replay(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::KeyPress:
+      keysPressed_.set(Index(event.key));
+      break;
+    case InputEvent::Kind::KeyRelease:
+      keysReleased_.set(Index(event.key));
+      break;
+    case InputEvent::Kind::PointerPress:
+      pointerPressed_ = true;
+      pointerEndsHeld_ = true;
+      pendingPosition_ = event.point;
+      break;
+    case InputEvent::Kind::PointerMove:
+      pendingPosition_ = event.point;
+      break;
+    case InputEvent::Kind::PointerRelease:
+      pointerReleased_ = true;
+      pointerEndsHeld_ = false;
+      pendingPosition_ = event.point;
+      break;
+    case InputEvent::Kind::Scroll:
+      pendingScroll_ += event.point;
+      break;
+    case InputEvent::Kind::Text:
+      pendingText_ += event.text;
+      break;
+  }
 }
 
 void Input::SetScreen(int width, int height, float dpi) {

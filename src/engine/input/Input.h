@@ -1,12 +1,14 @@
 #pragma once
 
 #include <bitset>
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 
-namespace engine {
+#include "engine/input/InputEvent.h"
+#include "engine/input/KeyCode.h"
 
-enum class KeyCode { Escape, Backspace, Return, LeftArrow, RightArrow, Count };
+namespace engine {
 
 // Keyboard, primary pointer and screen state of the current frame. Platform events and tests
 // feed it between frames (the injection calls); the frame loop turns what arrived into this
@@ -46,11 +48,24 @@ class Input {
   static void TypeText(const std::string& text);
   static void SetScreen(int width, int height, float dpi);
 
+  // Called with every event injected, before it applies (a recording); empty for none.
+  static void SetObserver(std::function<void(const InputEvent&)> observer) {
+    observer_ = std::move(observer);
+  }
+  // While held, injected events are dropped: only Replay feeds the input (a replayed run).
+  static void SetHeld(bool held) { held_ = held; }
+  // Applies a recorded event, held or not.
+  static void Replay(const InputEvent& event);
+
  private:
   friend class App;
   static void NewFrame();
   static void Reset();
   static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
+  static void Inject(const InputEvent& event);
+
+  static inline std::function<void(const InputEvent&)> observer_;
+  static inline bool held_ = false;
 
   using Keys = std::bitset<static_cast<size_t>(KeyCode::Count)>;
   static inline Keys keysDown_;

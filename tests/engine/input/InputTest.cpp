@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "EngineTest.h"
 #include "engine/input/Input.h"
 
@@ -19,6 +21,29 @@ TEST_F(InputTest, PointerDeltaIsTheMoveSinceTheLastFrame) {
   EXPECT_EQ(Input::pointerDelta(), glm::vec2(5, 20));
   Step();
   EXPECT_EQ(Input::pointerDelta(), glm::vec2(0, 0));
+}
+
+// A recording sees every injected event; a replay holds the injections and feeds its own.
+TEST_F(InputTest, HeldInputTakesOnlyReplayedEvents) {
+  std::vector<engine::InputEvent> seen;
+  Input::SetObserver([&](const engine::InputEvent& event) { seen.push_back(event); });
+  Input::PointerPress({10, 20});
+  Input::TypeText("a");
+  Input::SetObserver({});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].point, glm::vec2(10, 20));
+  EXPECT_EQ(seen[1].text, "a");
+
+  Input::SetHeld(true);
+  Input::PointerRelease({50, 50});
+  Input::PressKey(engine::KeyCode::Escape);
+  Input::Replay(engine::InputEvent::Pointer(engine::InputEvent::Kind::PointerMove, {30, 40}));
+  Step();
+  Input::SetHeld(false);
+  EXPECT_TRUE(Input::pointerHeld());
+  EXPECT_FALSE(Input::GetKeyDown(engine::KeyCode::Escape));
+  EXPECT_EQ(Input::pointerPosition(), glm::vec2(30, 40));
+  EXPECT_EQ(Input::inputString(), "a");
 }
 
 TEST_F(InputTest, WheelNotchesAddUpWithinAFrameOnly) {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/RecordingHeader.h"
+#include "engine/input/InputEvent.h"
+
+// A recorded run: its header, then every event from outside the game tagged with the frame
+// after which it came, and the state digests taken every second.
+//
+// The file is text, one line each: "oro-recording 1", the header as a JSON object, then one
+// JSON array per event, [frame, kind, ...], and last [frame, "end"]:
+//   [f, "p"|"m"|"r", x, y]   pointer press, move, release (screen pixels, origin lower left)
+//   [f, "kp"|"kr", key]       key press, release (0 Escape .. 4 RightArrow)
+//   [f, "s", x, y]            scroll notches
+//   [f, "t", text]            typed text
+//   [f, "c", {command}]       a driver command that acts on the game besides input
+//   [f, "d", {digest}]        the game state after frame f
+struct Recording {
+  static constexpr const char* kMagic = "oro-recording 1";
+
+  struct Event {
+    enum class Kind { Input, Command, Digest };
+    std::uint64_t frame = 0;
+    Kind kind = Kind::Input;
+    engine::InputEvent input;
+    // The command or the digest.
+    nlohmann::ordered_json value;
+
+    static Event Of(std::uint64_t frame, const engine::InputEvent& input) {
+      Event event;
+      event.frame = frame;
+      event.input = input;
+      return event;
+    }
+    static Event Of(std::uint64_t frame, Kind kind, nlohmann::ordered_json value) {
+      Event event;
+      event.frame = frame;
+      event.kind = kind;
+      event.value = std::move(value);
+      return event;
+    }
+  };
+
+  RecordingHeader header;
+  std::vector<Event> events;
+  // Frames the run took.
+  std::uint64_t endFrame = 0;
+
+  // The recording in `in`; throws RecordingError with the line and what is wrong.
+  static Recording Read(std::istream& in);
+  // One event's line, without its end.
+  static std::string EventLine(const Event& event);
+  static std::string EndLine(std::uint64_t frame);
+};
