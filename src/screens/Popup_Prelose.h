@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/assets/ReferenceCodecs.h"
+#include "engine/core/PauseToken.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
@@ -59,4 +60,6 @@ class Popup_Prelose : public Brevon::GameState {
   bool watching_ = false;
   bool revived_ = false;
   bool closed_ = false;
+  // Game time stands still while the offer is open, until the hero is revived.
+  engine::PauseToken pause_;
 };
