@@ -6,7 +6,7 @@
 #include "SerializerDouble.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/platform/SaveWriter.h"
-#include "flow/Game.h"
+#include "app/Game.h"
 #include "flow/GameManager.h"
 #include "framework/Core.h"
 #include "profile/ProfileFixture.h"
