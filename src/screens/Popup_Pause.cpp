@@ -32,3 +32,7 @@ void Popup_Pause::Answer(bool goHome) {
   pause_.Release();
   if (const Handler handler = std::exchange(handler_, nullptr)) handler(goHome);
 }
+
+Brevon::BotTap Popup_Pause::BotAnswer(const Brevon::BotWishes&) {
+  return {homeButton.get()};
+}

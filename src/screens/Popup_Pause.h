@@ -6,11 +6,12 @@
 #include "engine/core/PauseToken.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "flow/BotAnswer.h"
 #include "flow/GameState.h"
 
 // The pause popup over a running level, holding game time still while it is up: home abandons
 // the run, resume continues it.
-class Popup_Pause : public Brevon::GameState {
+class Popup_Pause : public Brevon::GameState, public Brevon::BotAnswered {
  public:
   using Handler = std::function<void(bool goHome)>;
 
@@ -30,6 +31,8 @@ class Popup_Pause : public Brevon::GameState {
   void Start() override;
   // The back key resumes.
   void Back() override;
+
+  Brevon::BotTap BotAnswer(const Brevon::BotWishes& wishes) override;
 
  private:
   void Answer(bool goHome);

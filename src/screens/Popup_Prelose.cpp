@@ -93,3 +93,8 @@ void Popup_Prelose::ShowReady() {
     Brevon::UiShowHide::ShowAll(*readyContent->transform());
   }
 }
+
+Brevon::BotTap Popup_Prelose::BotAnswer(const Brevon::BotWishes& wishes) {
+  if (!wishes.revive) return {};
+  return {revived_ ? continueButton.get() : adButton.get()};
+}

@@ -8,11 +8,12 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "flow/BotAnswer.h"
 #include "flow/GameState.h"
 
 // The revive offer: a rewarded advert within a 2-second countdown puts the hero back on the
 // road; declining, letting it run out or a failed advert ends the run as a loss.
-class Popup_Prelose : public Brevon::GameState {
+class Popup_Prelose : public Brevon::GameState, public Brevon::BotAnswered {
  public:
   using Handler = std::function<void(bool keepmove)>;
 
@@ -50,6 +51,8 @@ class Popup_Prelose : public Brevon::GameState {
   void Update() override;
   // Declines the offer; continues once revived; does nothing while the advert runs.
   void Back() override;
+
+  Brevon::BotTap BotAnswer(const Brevon::BotWishes& wishes) override;
 
  private:
   engine::Routine WatchAdvert();
