@@ -41,9 +41,10 @@ void Popup_OpenChest::Start() {
       auto* chest = Brevon::ObjectEx::Clone<UiChestItem>(*chestTemplate);
       Brevon::UiGrid::Place(*chest->rectTransform(), first, i, perRow, cellSpacing);
       chest->gameObject()->SetName("Chest" + std::to_string(i));
-      chest->Setup([this] {
-        ++openedCount;
-        UpdateButtons();
+      chest->Setup([board = engine::Ref<Popup_OpenChest>(this)] {
+        if (!board) return;
+        ++board->openedCount;
+        board->UpdateButtons();
       });
     }
     chestTemplate->gameObject()->SetActive(false);

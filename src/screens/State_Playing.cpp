@@ -87,7 +87,9 @@ void State_Playing::FollowTutorial(float sizeChange) {
 void State_Playing::Back() {
   if (!ScreenStack::IsOpen(this) || finished_ || Brevon::GameManager::CurrentPopup()) return;
   if (auto* pause = Brevon::GameManager::OpenPopup<Popup_Pause>()) {
-    pause->Setup([this](bool goHome) { OnPause(goHome); });
+    pause->Setup([playing = engine::Ref<State_Playing>(this)](bool goHome) {
+      if (playing) playing->OnPause(goHome);
+    });
   }
 }
 
@@ -113,7 +115,9 @@ void State_Playing::OfferRevive() {
   if (Followed* food = PlayGround::followed().get()) food->SetDisabled(true);
   offer_ = Brevon::GameManager::OpenPopup<Popup_Prelose>();
   if (offer_) {
-    offer_->Setup([this](bool keepmove) { Revive(keepmove); });
+    offer_->Setup([playing = engine::Ref<State_Playing>(this)](bool keepmove) {
+      if (playing) playing->Revive(keepmove);
+    });
   } else {
     Revive(false);
   }
