@@ -4,28 +4,20 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "flow/BotAnswer.h"
 #include "flow/GameManager.h"
 #include "flow/PlayInfo.h"
 #include "profile/Chests.h"
 #include "profile/HeroShop.h"
 #include "profile/OroProfile.h"
-#include "screens/Popup_Chest.h"
-#include "screens/Popup_Confirm.h"
-#include "screens/Popup_Heros.h"
-#include "screens/Popup_Lose.h"
-#include "screens/Popup_OpenChest.h"
-#include "screens/Popup_Pause.h"
-#include "screens/Popup_Prelose.h"
-#include "screens/Popup_Rateus.h"
-#include "screens/Popup_Rewards.h"
 #include "screens/State_Main.h"
 #include "screens/State_Playing.h"
 #include "screens/State_Win.h"
-#include "screens/UiChestItem.h"
 #include "screens/UiDailyReward.h"
 #include "services/DailyReward.h"
 #include "world/Factory.h"
@@ -121,11 +113,11 @@ void Autoplay::OnHome() {
 
 bool Autoplay::OnHomeMeta(State_Main& home) {
   auto* daily = home.gameObject()->GetComponentInChildren<UiDailyReward>();
-  if (daily && Oro::DailyReward::Ready() && Tappable(daily->button.get())) {
+  if (daily && Oro::DailyReward::Ready() && Brevon::BotCanTap(daily->button.get())) {
     TapWhenSettled(daily->button.get());
     return true;
   }
-  if (AffordableSet() >= 0 && Tappable(home.herosButton.get())) {
+  if (Oro::HeroShop::FirstSetBuyableWithGems() >= 0 && Brevon::BotCanTap(home.herosButton.get())) {
     TapWhenSettled(home.herosButton.get());
     return true;
   }
@@ -148,98 +140,17 @@ void Autoplay::OnPlaying() {
 void Autoplay::OnPopup() {
   drag_.Release();
   Brevon::GameState* popup = Brevon::GameManager::CurrentPopup();
-  if (auto* offer = dynamic_cast<Popup_Prelose*>(popup)) {
-    if (!revive) return;
-    TapWhenSettled(offer->Revived() ? offer->continueButton.get() : offer->adButton.get());
-  } else if (auto* lose = dynamic_cast<Popup_Lose*>(popup)) {
-    TapWhenSettled(lose->button.get());
-  } else if (auto* pause = dynamic_cast<Popup_Pause*>(popup)) {
-    TapWhenSettled(pause->homeButton.get());
-  } else if (auto* board = dynamic_cast<Popup_OpenChest*>(popup)) {
-    OnChestBoard(*board);
-  } else if (auto* rewards = dynamic_cast<Popup_Rewards*>(popup)) {
-    // Closed once it has shown what was paid.
-    TapWhenSettled(rewards->closeButton.get(), rewards->delay);
-  } else if (auto* chest = dynamic_cast<Popup_Chest*>(popup)) {
-    TapWhenSettled(chest->button.get());
-  } else if (auto* heroes = dynamic_cast<Popup_Heros*>(popup)) {
-    OnHeroes(*heroes);
-  } else if (auto* rating = dynamic_cast<Popup_Rateus*>(popup)) {
-    OnRating(*rating);
-  } else if (auto* question = dynamic_cast<Brevon::Popup_Confirm*>(popup)) {
-    // No to a question, OK to a note.
-    TapWhenSettled(Tappable(question->cancelButton.get()) ? question->cancelButton.get()
-                                                          : question->okButton.get());
-  }
-}
-
-void Autoplay::OnChestBoard(Popup_OpenChest& board) {
-  if (Oro::Profile::Keys() > 0) {
-    for (UiChestItem* chest : board.gameObject()->GetComponentsInChildren<UiChestItem>()) {
-      if (Tappable(chest->button.get())) {
-        TapWhenSettled(chest->button.get());
-        return;
-      }
+  auto* answered = dynamic_cast<Brevon::BotAnswered*>(popup);
+  if (!answered) {
+    if (unanswered_.get() != popup) {
+      engine::Log::Error("Autoplay: " + popup->gameObject()->name() + " gives no bot answer");
     }
-  }
-  engine::Button* advert = board.adButton.get();
-  if (claim && advert && advert->gameObject()->activeInHierarchy()) {
-    // The advert for three more keys is on.
-    if (!advert->IsInteractable()) return;
-    // Taken once per chest count: offered again at the same count, it gave no keys.
-    const bool retried = advertBoard_.get() == &board && advertOpened_ == board.openedCount;
-    if (!retried) {
-      if (TapWhenSettled(advert)) {
-        advertBoard_ = &board;
-        advertOpened_ = board.openedCount;
-      }
-      return;
-    }
-  }
-  // The offer is declined; a full board is left by its back control.
-  if (Tappable(board.backButton.get())) {
-    TapWhenSettled(board.backButton.get());
-  } else if (Tappable(board.noButton.get())) {
-    TapWhenSettled(board.noButton.get());
-  }
-}
-
-void Autoplay::OnHeroes(Popup_Heros& heroes) {
-  if (Tappable(heroes.unlockButton.get())) {
-    TapWhenSettled(heroes.unlockButton.get());
+    unanswered_ = popup;
     return;
   }
-  const int target = AffordableSet();
-  const int shown = Oro::HeroShop::ShownSet();
-  if (target > shown) {
-    TapWhenSettled(heroes.nextButton.get());
-  } else if (target >= 0 && target < shown) {
-    TapWhenSettled(heroes.prevButton.get());
-  } else {
-    TapWhenSettled(heroes.closeButton.get());
-  }
-}
-
-void Autoplay::OnRating(Popup_Rateus& rating) {
-  engine::Button* send = rating.sendButton.get();
-  if (Tappable(send)) {
-    TapWhenSettled(send);
-  } else if (!rating.starButtons.empty()) {
-    TapWhenSettled(rating.starButtons.back().get());
-  }
-}
-
-int Autoplay::AffordableSet() {
-  const auto& sets = Oro::Factory::Heros::All();
-  for (int set = 0; set < Oro::HeroShop::SetCount(); ++set) {
-    const bool soldForGems = sets[set]->unlockType == Oro::HerosConfig::UnlockType::ByGem;
-    if (soldForGems && Oro::HeroShop::CanBuy(set)) return set;
-  }
-  return -1;
-}
-
-bool Autoplay::Tappable(const engine::Button* button) {
-  return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
+  const Brevon::BotTap tap = answered->BotAnswer({revive, claim});
+  if (!tap.button) return;
+  if (TapWhenSettled(tap.button, tap.extraSeconds) && tap.onTap) tap.onTap();
 }
 
 void Autoplay::OnWin() {
@@ -254,14 +165,14 @@ void Autoplay::OnWin() {
   engine::Button* next = win->nextButton.get();
   if (next && next->gameObject()->activeInHierarchy()) {
     TapWhenSettled(next);
-  } else if (!claimed_ || !claim || Tappable(claimButton)) {
+  } else if (!claimed_ || !claim || Brevon::BotCanTap(claimButton)) {
     // Declined, or the claim's advert ended without its reward (the offer is usable again).
     TapWhenSettled(win->noButton.get());
   }
 }
 
 bool Autoplay::TapWhenSettled(engine::Button* button, float extraSeconds) {
-  if (!Tappable(button)) {
+  if (!Brevon::BotCanTap(button)) {
     waitingFor_ = nullptr;
     return false;
   }

@@ -10,6 +10,7 @@
 #include "app/ShapeDrag.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "flow/GameState.h"
 #include "framework/Base.h"
 #include "framework/ExecutionOrder.h"
 
@@ -19,9 +20,6 @@
 // levels it claims the daily reward when ready, buys random heroes while the gems allow, spends
 // every key on the chest board and rates the game 5 stars. It reports every level and, at the
 // end, the profile with the gems earned and spent meanwhile.
-class Popup_Heros;
-class Popup_OpenChest;
-class Popup_Rateus;
 class State_Main;
 
 class Autoplay : public Brevon::Base {
@@ -62,16 +60,8 @@ class Autoplay : public Brevon::Base {
   // neither has.
   bool OnHomeMeta(State_Main& home);
   void OnPlaying();
+  // Taps what the popup on top answers a bot; a popup with no answer is logged as an error.
   void OnPopup();
-  // Opens a chest with each key, takes the three more keys when claiming, then leaves the board.
-  void OnChestBoard(Popup_OpenChest& board);
-  // Buys random heroes while the gems allow, paging to a set that sells them, then closes.
-  void OnHeroes(Popup_Heros& heroes);
-  // Rates 5 stars, then sends.
-  void OnRating(Popup_Rateus& rating);
-  // The first set sold for gems that the gems buy a hero of; -1 when none.
-  static int AffordableSet();
-  static bool Tappable(const engine::Button* button);
   void OnWin();
   // Taps `button` once it has been usable for kSettleSeconds (and `extraSeconds`); true when the
   // tap began.
@@ -94,9 +84,8 @@ class Autoplay : public Brevon::Base {
   int levelNumber_ = 0;
   int gemsBefore_ = 0;
   float runSeconds_ = 0;
-  // The chest board whose keys advert was last taken, and its opened chests then.
-  engine::Ref<Popup_OpenChest> advertBoard_;
-  int advertOpened_ = -1;
+  // The last popup found with no bot answer, logged once.
+  engine::Ref<Brevon::GameState> unanswered_;
   bool counting_ = false;
   int gemsEarned_ = 0;
   int gemsSpent_ = 0;

@@ -58,7 +58,6 @@ void Loader::OnRuntimeInitialize() {
 
 void Loader::Awake() {
   engine::Time::SetTargetFrameRate(60);
-  engine::Time::SetTimeScale(1);
 }
 
 void Loader::Start() {

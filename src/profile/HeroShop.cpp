@@ -56,6 +56,15 @@ bool HeroShop::CanBuy(int setIndex) {
   return !LockedHeroes(setIndex).empty() && Profile::Gems() >= Price(setIndex);
 }
 
+int HeroShop::FirstSetBuyableWithGems() {
+  const auto& sets = Factory::Heros::All();
+  for (int set = 0; set < SetCount(); ++set) {
+    const bool soldForGems = sets[set]->unlockType == HerosConfig::UnlockType::ByGem;
+    if (soldForGems && CanBuy(set)) return set;
+  }
+  return -1;
+}
+
 int HeroShop::BuyRandom(int setIndex) {
   const std::vector<int> locked = LockedHeroes(setIndex);
   if (locked.empty()) return 0;

@@ -22,6 +22,8 @@ class HeroShop {
   static std::vector<int> Heroes(int setIndex);
   static std::vector<int> LockedHeroes(int setIndex);
   static bool CanBuy(int setIndex);
+  // The first set sold for gems that the gems buy a hero of; -1 when none.
+  static int FirstSetBuyableWithGems();
   // Spends the price once and gives a random locked hero of the set; 0 when the set is
   // complete or the gems do not suffice.
   static int BuyRandom(int setIndex);

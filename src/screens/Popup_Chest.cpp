@@ -41,3 +41,7 @@ void Popup_Chest::Open() {
   }
   DelayCall(kCloseDelay, [this] { Back(); });
 }
+
+Brevon::BotTap Popup_Chest::BotAnswer(const Brevon::BotWishes&) {
+  return {button.get()};
+}

@@ -8,12 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "flow/BotAnswer.h"
 #include "flow/GameState.h"
 #include "framework/SimpleAnimation.h"
 
 // A single chest that pays a given reward model when tapped, then closes itself. It stays
 // until it has paid: the back key does nothing before.
-class Popup_Chest : public Brevon::GameState {
+class Popup_Chest : public Brevon::GameState, public Brevon::BotAnswered {
  public:
   static constexpr float kCloseDelay = 1.0f;
 
@@ -36,6 +37,8 @@ class Popup_Chest : public Brevon::GameState {
   void Start() override;
   void Back() override;
   bool paid() const { return paid_; }
+
+  Brevon::BotTap BotAnswer(const Brevon::BotWishes& wishes) override;
 
  private:
   void Open();

@@ -89,4 +89,9 @@ void Popup_Confirm::Back() {
   Close(false);
 }
 
+// No to a question, OK to a note.
+BotTap Popup_Confirm::BotAnswer(const BotWishes&) {
+  return {BotCanTap(cancelButton.get()) ? cancelButton.get() : okButton.get()};
+}
+
 }  // namespace Brevon

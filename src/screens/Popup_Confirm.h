@@ -10,13 +10,14 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/BotAnswer.h"
 #include "flow/GameState.h"
 
 namespace Brevon {
 
 // A yes/no question whose panel grows with its text; the answer arrives once, after the popup
 // has left the stack.
-class Popup_Confirm : public GameState {
+class Popup_Confirm : public GameState, public BotAnswered {
  public:
   using Callback = std::function<void(bool isok)>;
   // A lone OK button acknowledges a note and reads this.
@@ -61,6 +62,8 @@ class Popup_Confirm : public GameState {
   // Sizes the panel to its text, then shows.
   void Start() override;
   void Back() override;
+
+  BotTap BotAnswer(const BotWishes& wishes) override;
 
  private:
   // A lone OK button: centred, reading kNoteOkText.

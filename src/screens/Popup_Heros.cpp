@@ -97,3 +97,13 @@ engine::Routine Popup_Heros::WatchAdvert() {
   Oro::Profile::Save();
   UpdateUnlockButton();
 }
+
+// Buys random heroes while the gems allow, paging to a set that sells them, then closes.
+Brevon::BotTap Popup_Heros::BotAnswer(const Brevon::BotWishes&) {
+  if (Brevon::BotCanTap(unlockButton.get())) return {unlockButton.get()};
+  const int target = Oro::HeroShop::FirstSetBuyableWithGems();
+  const int shown = Oro::HeroShop::ShownSet();
+  if (target > shown) return {nextButton.get()};
+  if (target >= 0 && target < shown) return {prevButton.get()};
+  return {closeButton.get()};
+}

@@ -4,12 +4,13 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/BotAnswer.h"
 #include "flow/GameState.h"
 #include "screens/UiHerosItem.h"
 
 // The heroes collection: one set of up to nine slots at a time, paging between sets, a random
 // locked hero bought for gems, and gems for a rewarded advert.
-class Popup_Heros : public Brevon::GameState {
+class Popup_Heros : public Brevon::GameState, public Brevon::BotAnswered {
  public:
   engine::Ref<engine::Text> title;
   engine::Ref<engine::Button> nextButton;
@@ -47,6 +48,8 @@ class Popup_Heros : public Brevon::GameState {
   void Start() override;
   void DisplayHeros();
   void UpdateUnlockButton();
+
+  Brevon::BotTap BotAnswer(const Brevon::BotWishes& wishes) override;
 
  private:
   void Page(int step);

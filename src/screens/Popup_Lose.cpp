@@ -37,3 +37,7 @@ void Popup_Lose::Continue() {
   if (const auto onClose = std::exchange(onClose_, nullptr)) onClose();
   Oro::Ad::ShowLevelEnd();
 }
+
+Brevon::BotTap Popup_Lose::BotAnswer(const Brevon::BotWishes&) {
+  return {button.get()};
+}

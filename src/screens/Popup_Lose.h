@@ -5,11 +5,12 @@
 #include "engine/assets/ReferenceCodecs.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "flow/BotAnswer.h"
 #include "flow/GameState.h"
 
 // The end of a lost run: its button (or the back key) closes it, continues and shows the
 // level-end advert.
-class Popup_Lose : public Brevon::GameState {
+class Popup_Lose : public Brevon::GameState, public Brevon::BotAnswered {
  public:
   engine::Ref<engine::Button> button;
 
@@ -23,6 +24,8 @@ class Popup_Lose : public Brevon::GameState {
 
   void Start() override;
   void Back() override;
+
+  Brevon::BotTap BotAnswer(const Brevon::BotWishes& wishes) override;
 
  private:
   void Continue();

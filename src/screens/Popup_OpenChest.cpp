@@ -41,9 +41,10 @@ void Popup_OpenChest::Start() {
       auto* chest = Brevon::ObjectEx::Clone<UiChestItem>(*chestTemplate);
       Brevon::UiGrid::Place(*chest->rectTransform(), first, i, perRow, cellSpacing);
       chest->gameObject()->SetName("Chest" + std::to_string(i));
-      chest->Setup([this] {
-        ++openedCount;
-        UpdateButtons();
+      chest->Setup([board = engine::Ref<Popup_OpenChest>(this)] {
+        if (!board) return;
+        ++board->openedCount;
+        board->UpdateButtons();
       });
     }
     chestTemplate->gameObject()->SetActive(false);
@@ -84,4 +85,24 @@ engine::Routine Popup_OpenChest::WatchAdvert() {
   if (answer.rewarded()) Oro::Chests::GrantAdvertKeys();
   adButton->interactable = true;
   UpdateButtons();
+}
+
+// Opens a chest with each key, takes the three more keys when claiming (once per chest
+// count: offered again at the same count, it gave no keys), then leaves the board.
+Brevon::BotTap Popup_OpenChest::BotAnswer(const Brevon::BotWishes& wishes) {
+  if (Oro::Profile::Keys() > 0) {
+    for (UiChestItem* chest : gameObject()->GetComponentsInChildren<UiChestItem>()) {
+      if (Brevon::BotCanTap(chest->button.get())) return {chest->button.get()};
+    }
+  }
+  engine::Button* advert = adButton.get();
+  if (wishes.claim && advert && advert->gameObject()->activeInHierarchy()) {
+    if (!advert->IsInteractable()) return {};
+    if (botAdvertAt_ != openedCount) {
+      return {advert, 0, [this] { botAdvertAt_ = openedCount; }};
+    }
+  }
+  if (Brevon::BotCanTap(backButton.get())) return {backButton.get()};
+  if (Brevon::BotCanTap(noButton.get())) return {noButton.get()};
+  return {};
 }

@@ -4,12 +4,13 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/BotAnswer.h"
 #include "flow/GameState.h"
 #include "screens/UiChestItem.h"
 
 // The chest board: nine chests, one key each; with the keys spent early, 3 more keys for a
 // rewarded advert. It cannot be left with keys in hand.
-class Popup_OpenChest : public Brevon::GameState {
+class Popup_OpenChest : public Brevon::GameState, public Brevon::BotAnswered {
  public:
   engine::Ref<UiChestItem> chestTemplate;
   engine::Ref<engine::Button> adButton;
@@ -38,6 +39,10 @@ class Popup_OpenChest : public Brevon::GameState {
   void Back() override;
   void UpdateButtons();
 
+  Brevon::BotTap BotAnswer(const Brevon::BotWishes& wishes) override;
+
  private:
   engine::Routine WatchAdvert();
+  // The chest count at which a bot last took the three more keys.
+  int botAdvertAt_ = -1;
 };

@@ -14,6 +14,10 @@ Popup_Pause* Popup_Pause::Setup(Handler handler) {
   return this;
 }
 
+void Popup_Pause::Awake() {
+  pause_.Hold();
+}
+
 void Popup_Pause::Start() {
   Brevon::UiShowHide::ShowAll(*transform());
 }
@@ -25,5 +29,10 @@ void Popup_Pause::Back() {
 void Popup_Pause::Answer(bool goHome) {
   if (!ScreenStack::IsOpen(this)) return;
   Brevon::GameManager::Back(this);
+  pause_.Release();
   if (const Handler handler = std::exchange(handler_, nullptr)) handler(goHome);
+}
+
+Brevon::BotTap Popup_Pause::BotAnswer(const Brevon::BotWishes&) {
+  return {homeButton.get()};
 }

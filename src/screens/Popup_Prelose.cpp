@@ -31,7 +31,7 @@ void Popup_Prelose::Awake() {
 }
 
 void Popup_Prelose::Start() {
-  engine::Time::SetTimeScale(0);
+  pause_.Hold();
   Brevon::UiShowHide::ShowAll(*transform());
 }
 
@@ -54,7 +54,7 @@ void Popup_Prelose::Close(bool keepmove) {
   if (std::exchange(closed_, true)) return;
   counting_ = false;
   Brevon::GameManager::Back(this);
-  engine::Time::SetTimeScale(1);
+  pause_.Release();
   if (const Handler handler = std::exchange(callbackFunc, nullptr)) handler(keepmove);
 }
 
@@ -77,7 +77,7 @@ engine::Routine Popup_Prelose::WatchAdvert() {
     co_return;
   }
   revived_ = true;
-  engine::Time::SetTimeScale(1);
+  pause_.Release();
   timer = std::numeric_limits<float>::max();
   if (Hero* hero = PlayGround::hero().get()) hero->Revived();
   if (HeroIllusion* illusion = PlayGround::heroIllusion().get()) {
@@ -92,4 +92,9 @@ void Popup_Prelose::ShowReady() {
     readyContent->SetActive(true);
     Brevon::UiShowHide::ShowAll(*readyContent->transform());
   }
+}
+
+Brevon::BotTap Popup_Prelose::BotAnswer(const Brevon::BotWishes& wishes) {
+  if (!wishes.revive) return {};
+  return {revived_ ? continueButton.get() : adButton.get()};
 }

@@ -3,15 +3,17 @@
 #include <functional>
 
 #include "engine/assets/ReferenceCodecs.h"
+#include "engine/core/PauseToken.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "flow/BotAnswer.h"
 #include "flow/GameState.h"
 
 // The revive offer: a rewarded advert within a 2-second countdown puts the hero back on the
 // road; declining, letting it run out or a failed advert ends the run as a loss.
-class Popup_Prelose : public Brevon::GameState {
+class Popup_Prelose : public Brevon::GameState, public Brevon::BotAnswered {
  public:
   using Handler = std::function<void(bool keepmove)>;
 
@@ -50,6 +52,8 @@ class Popup_Prelose : public Brevon::GameState {
   // Declines the offer; continues once revived; does nothing while the advert runs.
   void Back() override;
 
+  Brevon::BotTap BotAnswer(const Brevon::BotWishes& wishes) override;
+
  private:
   engine::Routine WatchAdvert();
   void ShowReady();
@@ -59,4 +63,6 @@ class Popup_Prelose : public Brevon::GameState {
   bool watching_ = false;
   bool revived_ = false;
   bool closed_ = false;
+  // Game time stands still while the offer is open, until the hero is revived.
+  engine::PauseToken pause_;
 };

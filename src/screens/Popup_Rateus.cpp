@@ -75,3 +75,10 @@ void Popup_Rateus::Back() {
   GameState::Back();
   if (auto onClose = std::move(onCloseFunc_)) onClose();
 }
+
+// 5 stars, then send.
+Brevon::BotTap Popup_Rateus::BotAnswer(const Brevon::BotWishes&) {
+  if (Brevon::BotCanTap(sendButton.get())) return {sendButton.get()};
+  if (starButtons.empty()) return {};
+  return {starButtons.back().get()};
+}

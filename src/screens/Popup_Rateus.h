@@ -6,10 +6,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/BotAnswer.h"
 #include "flow/GameState.h"
 
 // The rating prompt: five stars; sending a rating above two stars opens the store page.
-class Popup_Rateus : public Brevon::GameState {
+class Popup_Rateus : public Brevon::GameState, public Brevon::BotAnswered {
  public:
   static constexpr const char* kLaterText = "LATER";
 
@@ -37,6 +38,8 @@ class Popup_Rateus : public Brevon::GameState {
   void Awake() override;
   void Start() override;
   void Back() override;
+
+  Brevon::BotTap BotAnswer(const Brevon::BotWishes& wishes) override;
 
  private:
   void DrawStars();

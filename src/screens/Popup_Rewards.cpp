@@ -67,3 +67,8 @@ engine::Routine Popup_Rewards::Present() {
     Brevon::AudioManager::PlaySound(Oro::Factory::Sounds().unlockHero);
   }
 }
+
+// Closed once it has shown what was paid.
+Brevon::BotTap Popup_Rewards::BotAnswer(const Brevon::BotWishes&) {
+  return {closeButton.get(), delay};
+}

@@ -7,11 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/BotAnswer.h"
 #include "flow/GameState.h"
 
 // Presents a payout of gems and/or a hero that the caller has already credited. Closing it flies
 // the gems to the gem counters on screen, which roll up to the new amount.
-class Popup_Rewards : public Brevon::GameState {
+class Popup_Rewards : public Brevon::GameState, public Brevon::BotAnswered {
  public:
   engine::Ref<engine::GameObject> emptyContent;
   engine::Ref<engine::GameObject> gemsContent;
@@ -42,6 +43,8 @@ class Popup_Rewards : public Brevon::GameState {
   void Start() override;
   void Back() override;
   void OnDestroy() override;
+
+  Brevon::BotTap BotAnswer(const Brevon::BotWishes& wishes) override;
 
  private:
   engine::Routine Present();

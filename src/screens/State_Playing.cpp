@@ -2,7 +2,6 @@
 
 #include "config/InfrastructureConfig.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "flow/GameManager.h"
 #include "flow/PlayInfo.h"
@@ -87,11 +86,10 @@ void State_Playing::FollowTutorial(float sizeChange) {
 
 void State_Playing::Back() {
   if (!ScreenStack::IsOpen(this) || finished_ || Brevon::GameManager::CurrentPopup()) return;
-  engine::Time::SetTimeScale(0);
   if (auto* pause = Brevon::GameManager::OpenPopup<Popup_Pause>()) {
-    pause->Setup([this](bool goHome) { OnPause(goHome); });
-  } else {
-    engine::Time::SetTimeScale(1);
+    pause->Setup([playing = engine::Ref<State_Playing>(this)](bool goHome) {
+      if (playing) playing->OnPause(goHome);
+    });
   }
 }
 
@@ -117,7 +115,9 @@ void State_Playing::OfferRevive() {
   if (Followed* food = PlayGround::followed().get()) food->SetDisabled(true);
   offer_ = Brevon::GameManager::OpenPopup<Popup_Prelose>();
   if (offer_) {
-    offer_->Setup([this](bool keepmove) { Revive(keepmove); });
+    offer_->Setup([playing = engine::Ref<State_Playing>(this)](bool keepmove) {
+      if (playing) playing->Revive(keepmove);
+    });
   } else {
     Revive(false);
   }
@@ -133,7 +133,6 @@ void State_Playing::Revive(bool keepmove) {
 }
 
 void State_Playing::OnPause(bool goHome) {
-  engine::Time::SetTimeScale(1);
   if (!goHome) return;
   // The run is left under the pause popup's dim: the new level fades in from the veil.
   Brevon::UiScreenFade::CoverAtOnce();

@@ -158,7 +158,6 @@ void State_Win::Back() {
     if (button) button->interactable = false;
   }
   Infrastructure::Profile::Save();
-  engine::Time::SetTimeScale(1);
   const float delay = Oro::PlayInfo::result().reward.gems > 0 ? kLeaveWithGemsSeconds : 0;
   if (delay > 0) StartRoutine(HideWhileLeaving());
   DelayCall(delay, [] {

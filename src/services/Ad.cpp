@@ -7,7 +7,7 @@
 #include "engine/core/App.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/PauseToken.h"
 #include "engine/core/TypeName.h"
 #include "flow/Loader.h"
 #include "profile/Profile.h"
@@ -78,8 +78,8 @@ void Ad::Show(Place& adPlace, Callback callback) {
   ++adPlace.Index;
   if (!active) return answer(false);
 
-  const bool fullScreen = adPlace.type != Type::Banner;
-  const float timeScale = engine::Time::timeScale();
+  // Game time stands still while a full-screen advert is up.
+  const auto pause = std::make_shared<engine::PauseToken>();
   Analytics::Ad::Request(adPlace);
   // A copy: a remote payload may replace the live place while the advert is up.
   const Place place = adPlace;
@@ -87,13 +87,13 @@ void Ad::Show(Place& adPlace, Callback callback) {
   auto answered = std::make_shared<bool>(false);
   const auto closed = [=](bool success) {
     if (std::exchange(*answered, true)) return;
-    if (fullScreen) engine::Time::SetTimeScale(timeScale);
+    pause->Release();
     answer(success);
   };
   const auto failed = [=] {
     if (std::exchange(*answered, true)) return;
     Analytics::Ad::Failed(place);
-    if (fullScreen) engine::Time::SetTimeScale(timeScale);
+    pause->Release();
     answer(false);
   };
   if (!state().provider) {
@@ -102,7 +102,7 @@ void Ad::Show(Place& adPlace, Callback callback) {
   }
   try {
     if (place.type == Type::Banner) return state().provider->ShowBanner(failed);
-    engine::Time::SetTimeScale(0);
+    pause->Hold();
     if (place.type == Type::Interstitial) return state().provider->ShowInterstitial(closed, failed);
     state().provider->ShowRewarded(closed, failed);
   } catch (...) {

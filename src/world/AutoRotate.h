@@ -4,7 +4,8 @@
 
 #include "framework/Base.h"
 
-// Spins its transform by `rotation` degrees about its own axes every frame.
+// Spins its transform by `rotation` degrees per second of game time about its own axes, so it
+// stands still while the game is paused.
 class AutoRotate : public Brevon::Base {
  public:
   glm::vec3 rotation{0.0f};

@@ -179,8 +179,11 @@ Hero* Factory::Heros::Create(engine::Transform& parent) {
   return hero;
 }
 
-HeroIllusion* Factory::Heros::CreateIllusion(engine::Transform& parent) {
-  return CopyTemplate<HeroIllusion>("Game/Templates/Illusion", parent);
+engine::Ref<HeroIllusion> Factory::Heros::CreateIllusion(engine::Transform& parent,
+                                                         const Hero* hero) {
+  HeroIllusion* illusion = CopyTemplate<HeroIllusion>("Game/Templates/Illusion", parent);
+  if (illusion && hero) illusion->SetColor(hero->GetAverageColor());
+  return illusion;
 }
 
 const HerosConfig::Hero* Factory::Heros::GetVisual(int id) {

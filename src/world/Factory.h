@@ -8,6 +8,7 @@
 #include "config/StaticConfig.h"
 #include "engine/assets/ReferenceCodecs.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -100,7 +101,8 @@ class Factory : public Brevon::StaticConfig<Factory> {
   struct Heros {
     static const std::vector<std::shared_ptr<HerosConfig>>& All();
     static Hero* Create(engine::Transform& parent);
-    static HeroIllusion* CreateIllusion(engine::Transform& parent);
+    // The hero illusion, in `hero`'s average colour when there is a hero.
+    static engine::Ref<HeroIllusion> CreateIllusion(engine::Transform& parent, const Hero* hero);
     // Entry id mod 9 of set id / 9; null when there is none.
     static const HerosConfig::Hero* GetVisual(int id);
     // Makes Rewards::heroSets() read this catalogue (at start-up, before the first scene).

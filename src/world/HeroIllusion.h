@@ -9,12 +9,13 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "framework/Base.h"
+#include "world/PhysicsLayer.h"
 
 // The hero's ghost: a translucent box of the hero's shape on the next obstacle's target,
 // stretched back towards the hero.
 class HeroIllusion : public Brevon::Base {
  public:
-  static constexpr int kTargetLayer = 12;
+  static constexpr int kTargetLayer = PhysicsLayer::IllusionTarget;
   static constexpr int kHeroLayer = 9;
 
   // Origin and direction of the cast back towards the hero while shown.

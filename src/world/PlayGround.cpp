@@ -9,7 +9,7 @@
 #include "framework/ObjectEx.h"
 #include "world/Factory.h"
 #include "world/Followed.h"
-#include "world/HeroIllusion.h"
+#include "world/PhysicsLayer.h"
 #include "world/ShapeLesson.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // The illusion moves under these targets as the hero nears them: room for it up front, so
 // that a running level allocates nothing for it.
 void MakeRoomForTheIllusion(engine::Transform& node) {
-  if (node.gameObject()->layer() == HeroIllusion::kTargetLayer) node.ReserveChildren(1);
+  if (node.gameObject()->layer() == PhysicsLayer::IllusionTarget) node.ReserveChildren(1);
   for (size_t i = 0; i < node.childCount(); ++i) MakeRoomForTheIllusion(*node.GetChild(i));
 }
 
@@ -72,9 +72,8 @@ void PlayGround::LoadLesson() {
 }
 
 void PlayGround::LoadIllusion() {
-  heroIllusion() = Oro::Factory::Heros::CreateIllusion(*transform());
+  heroIllusion() = Oro::Factory::Heros::CreateIllusion(*transform(), hero().get());
   MakeRoomForTheIllusion(*transform());
-  if (heroIllusion() && hero()) heroIllusion()->SetColor(hero()->GetAverageColor());
 }
 
 void PlayGround::Clear() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/PauseToken.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "flow/FlowTest.h"
@@ -201,7 +202,8 @@ TEST_F(LoaderDownloadTest, FailedOrEmptyAnswersLeaveTheEntryEmpty) {
 TEST_F(LoaderDownloadTest, AnUnansweredDownloadIsWaitedForFiveSecondsOfRealTime) {
   Loader::AddDownload("slow", "http://127.0.0.1/slow.txt");
   Loader::OnRuntimeInitialize();
-  engine::Time::SetTimeScale(0);
+  engine::PauseToken pause;
+  pause.Hold();
   Step(290);
   EXPECT_EQ(completions, 0);
   Step(20);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
+#include "engine/core/PauseToken.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "framework/Base.h"
@@ -51,11 +52,12 @@ TEST_F(BaseTest, DelayCallDiesWithDeactivationAndWithTheComponent) {
 
 TEST_F(BaseTest, DelayCallWaitsInGameTime) {
   bool called = false;
-  engine::Time::SetTimeScale(0);
+  engine::PauseToken pause;
+  pause.Hold();
   base->DelayCall(0.1f, [&] { called = true; });
   Step(60);
   EXPECT_FALSE(called);
-  engine::Time::SetTimeScale(1);
+  pause.Release();
   Step(7);
   EXPECT_TRUE(called);
 }
@@ -130,13 +132,14 @@ TEST_F(UtilsTest, TimeToStringFormatsClockTexts) {
 
 TEST_F(UtilsTest, StopWatchFrozenGameTimeKeepsOtherClocksRunning) {
   Step(10);
-  engine::Time::SetTimeScale(0);
+  engine::PauseToken pause;
+  pause.Hold();
   auto watch = Brevon::Utils::StopWatch::Create();
   Step(30);
   EXPECT_FLOAT_EQ(watch.Timer(), 0.0f);
   EXPECT_NEAR(watch.UnscaledTimer(), 0.5f, 1e-4f);
   EXPECT_NEAR(watch.RealtimeTimer(), 0.5f, 1e-4f);
-  engine::Time::SetTimeScale(1);
+  pause.Release();
   Step(30);
   EXPECT_NEAR(watch.Timer(), 0.5f, 1e-4f);
   watch.Reset();

@@ -12,6 +12,7 @@
 
 #include "HttpTestBase.h"
 #include "engine/core/JsonUtility.h"
+#include "engine/core/PauseToken.h"
 #include "engine/core/Time.h"
 #include "framework/CommonEx.h"
 
@@ -242,11 +243,12 @@ TEST_F(HttpTest, ServerErrorIsTriedThreeTimesOneSecondOfGameTimeApart) {
 
   ASSERT_TRUE(StepUntil([&] { return watch() || !failures.empty(); }));
   // The pause stands still while game time does.
-  engine::Time::SetTimeScale(0);
+  engine::PauseToken pause;
+  pause.Hold();
   Step(120);
   EXPECT_EQ(request->status, Status::ServerError);
   EXPECT_EQ(server.receivedCount(), 1u);
-  engine::Time::SetTimeScale(1);
+  pause.Release();
 
   ASSERT_TRUE(StepUntil(watch));
   Step(120);
@@ -271,9 +273,10 @@ TEST_F(HttpTest, SilentServerTimesOutInTheFirstFrameBeyondTheLimit) {
 
   ASSERT_TRUE(StepUntil([&] { return engine::Time::time() > 2.0; }));
   // The limit runs on while game time stands still (a pause, an advert).
-  engine::Time::SetTimeScale(0);
+  engine::PauseToken pause;
+  pause.Hold();
   ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }, 400));
-  engine::Time::SetTimeScale(1);
+  pause.Release();
   EXPECT_GT(engine::Time::unscaledTime(), 5.0);
   EXPECT_LE(engine::Time::unscaledTime(), 5.0 + kFrame + 1e-9);
   EXPECT_LT(calls[0].time, 2.0 + kFrame + 1e-9);

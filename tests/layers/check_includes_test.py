@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Runs tools/layers/check_includes.py with the project's rules on small source trees."""
+import json
 import pathlib
 import subprocess
 import sys
@@ -10,7 +11,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 CHECKER = ROOT / "tools" / "layers" / "check_includes.py"
 RULES = ROOT / "tools" / "layers" / "layers.json"
 
-# Every include here keeps to the layers; flow/Game.cpp reaches screens/ by its exception.
+# Every include here keeps to the layers.
 ALLOWED_TREE = {
     "engine/core/App.h": "#pragma once\n",
     "engine/core/App.cpp": '#include "engine/core/App.h"\n',
@@ -20,8 +21,8 @@ ALLOWED_TREE = {
                       '  #  include "flow/PlayInfo.h"\n// #include "app/LevelRun.h" is a comment\n',
     "screens/State_Main.h": '#pragma once\n#include "world/Road.h"\n',
     "flow/Rewards.cpp": '#include "ui/UiShowHide.h"\n',
-    "flow/Game.cpp": '#include "engine/core/App.h"\n#include "screens/State_Main.h"\n',
-    "app/main.cpp": '#include "flow/Game.h"\n#include "screens/State_Main.h"\n',
+    "app/Game.cpp": '#include "engine/core/App.h"\n#include "screens/State_Main.h"\n',
+    "app/main.cpp": '#include "app/Game.h"\n#include "screens/State_Main.h"\n',
 }
 ALLOWED_INCLUDES = 12
 
@@ -59,7 +60,7 @@ class CheckIncludesTest(unittest.TestCase):
              "2: config may not include services/AdPlace.h"),
             ("flow/Rewards.cpp", '#include "screens/State_Main.h"\n',
              "1: flow may not include screens/State_Main.h"),
-            ("flow/Game.cpp", '#include "screens/State_Main.h"\n#include "app/LevelRun.h"\n',
+            ("flow/Loader.cpp", '#include "flow/Rewards.h"\n#include "app/LevelRun.h"\n',
              "2: flow may not include app/LevelRun.h"),
         ]
         for file, text, violation in cases:
@@ -77,10 +78,14 @@ class CheckIncludesTest(unittest.TestCase):
         self.assertIn(f"{src / 'net/Socket.cpp'}: folder net has no layer in {RULES}", lines)
 
     def test_an_exception_for_a_missing_file_fails(self):
-        src = self.tree({"flow/Game.cpp": None})
-        status, lines, _ = self.check(src)
+        src = self.tree({})
+        rules = src.parent / "layers.json"
+        data = json.loads(RULES.read_text())
+        data["exceptions"] = {"flow/Game.cpp": ["screens"]}
+        rules.write_text(json.dumps(data))
+        status, lines, _ = self.check(src, rules)
         self.assertEqual(status, 1)
-        self.assertIn(f"{RULES}: exception for flow/Game.cpp, which is not in {src}", lines)
+        self.assertIn(f"{rules}: exception for flow/Game.cpp, which is not in {src}", lines)
 
     def test_rules_naming_an_unknown_folder_are_refused(self):
         src = self.tree({})

@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "SerializerDouble.h"
+#include "app/Game.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/platform/SaveWriter.h"
-#include "flow/Game.h"
 #include "flow/GameManager.h"
 #include "framework/Core.h"
 #include "profile/ProfileFixture.h"

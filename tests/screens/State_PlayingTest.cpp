@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "ScreenTest.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "flow/PlayInfo.h"
 #include "profile/OroProfile.h"
 #include "screens/Popup_Lose.h"
@@ -12,6 +16,7 @@
 #include "screens/State_Main.h"
 #include "screens/UiPlayModelView.h"
 #include "services/Ad.h"
+#include "services/OroAd.h"
 #include "services/ScriptedAdProvider.h"
 #include "world/Followed.h"
 #include "world/PlayGround.h"
@@ -192,6 +197,55 @@ TEST_F(State_PlayingTest, AnAdvertAnsweringAfterTheOfferClosedIsIgnored) {
   Frames(Infrastructure::ScriptedAdProvider::kShowFrames + 2);
   EXPECT_FALSE(offer->Revived());
   EXPECT_EQ(hero().State(), Hero::StateMode::Losing);
+}
+
+// Game time stands still exactly while a pause, a revive offer or a full-screen advert is up,
+// however they overlap and whichever of them goes first.
+TEST_F(State_PlayingTest, GameTimeStandsStillWhileAnyHoldIsOpenInAnyOrder) {
+  struct Move {
+    const char* what;
+    std::function<void()> act;
+    float scale;
+  };
+  const auto run = [](const std::vector<Move>& moves) {
+    for (const Move& move : moves) {
+      SCOPED_TRACE(move.what);
+      move.act();
+      EXPECT_EQ(engine::Time::timeScale(), move.scale);
+    }
+  };
+  const auto advertEnds = [this] { Frames(Infrastructure::ScriptedAdProvider::kShowFrames + 2); };
+  Play(2);
+  Seconds(1);
+  Popup_Prelose* offer = nullptr;
+  run({
+      {"the revive offer opens", [&] { offer = Lose(); }, 0},
+      {"its advert opens", [&] { ASSERT_TRUE(TapOn(offer, "#Offer/Revive")); }, 0},
+      {"the system pauses the app", [] { engine::Application::SendPause(true); }, 0},
+      {"the offer dies mid-advert",
+       [&] {
+         engine::Destroy(offer->gameObject());
+         Step();
+       },
+       0},
+      {"the advert ends", advertEnds, 1},
+      {"the system resumes the app", [] { engine::Application::SendPause(false); }, 1},
+  });
+
+  Play(2);
+  Seconds(1);
+  Popup_Pause* pause = nullptr;
+  run({
+      {"the pause opens",
+       [&] {
+         ASSERT_TRUE(Tap("#Pause"));
+         pause = Top<Popup_Pause>();
+       },
+       0},
+      {"an advert opens over it", [] { Oro::Ad::ShowLevelLosing(nullptr); }, 0},
+      {"the pause resumes first", [&] { ASSERT_TRUE(TapOn(pause, "#Panel/Resume")); }, 0},
+      {"the advert ends", advertEnds, 1},
+  });
 }
 
 TEST_F(State_PlayingTest, ALostRunEndsThroughTheLosePopupAndItsButton) {

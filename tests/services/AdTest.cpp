@@ -3,6 +3,7 @@
 #include "AdProviderDouble.h"
 #include "AnalyticsDouble.h"
 #include "engine/core/JsonUtility.h"
+#include "engine/core/PauseToken.h"
 #include "profile/ProfileFixture.h"
 #include "services/OroAd.h"
 
@@ -106,7 +107,8 @@ TEST_F(AdTest, TheOnOffPatternAdvancesOnGatedUsesOnly) {
 
 struct TimeScaleCase {
   const char* name;
-  float scaleBefore;
+  // Game time was already held still when the advert opened.
+  bool pausedBefore;
   bool rewarded;
   // How the provider answers: "reward", "dismiss", "fail" or "throw".
   const char* answer;
@@ -118,7 +120,8 @@ class AdTimeScaleTest : public AdTest, public ::testing::WithParamInterface<Time
 
 TEST_P(AdTimeScaleTest, FullScreenAdvertsHoldTimeAtZeroAndRestoreIt) {
   const TimeScaleCase& row = GetParam();
-  engine::Time::SetTimeScale(row.scaleBefore);
+  engine::PauseToken pause;
+  if (row.pausedBefore) pause.Hold();
   const std::string answer = row.answer;
   provider->throws = answer == "throw";
   if (provider->throws) ExpectError("ad provider failure");
@@ -138,7 +141,7 @@ TEST_P(AdTimeScaleTest, FullScreenAdvertsHoldTimeAtZeroAndRestoreIt) {
     }
     provider->shows.front().fail();  // a second answer changes nothing
   }
-  EXPECT_EQ(engine::Time::timeScale(), row.scaleBefore);
+  EXPECT_EQ(engine::Time::timeScale(), row.pausedBefore ? 0.0f : 1.0f);
   EXPECT_EQ(answers, std::vector<bool>{row.success});
   EXPECT_EQ(analytics->Calls("failed").size(), row.failureReported ? 1u : 0u);
   EXPECT_EQ(Logged("ad provider failure"), answer == "throw");
@@ -146,19 +149,20 @@ TEST_P(AdTimeScaleTest, FullScreenAdvertsHoldTimeAtZeroAndRestoreIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdTimeScaleTest,
-    ::testing::Values(TimeScaleCase{"RewardEarned", 1, true, "reward", true, false},
-                      TimeScaleCase{"RewardDismissed", 1, true, "dismiss", false, false},
-                      TimeScaleCase{"DismissedWhilePaused", 0, true, "dismiss", false, false},
-                      TimeScaleCase{"InterstitialClosed", 0.5f, false, "dismiss", false, false},
-                      TimeScaleCase{"ShowFailed", 1, true, "fail", false, true},
-                      TimeScaleCase{"ProviderThrows", 1, false, "throw", false, true}),
+    ::testing::Values(TimeScaleCase{"RewardEarned", false, true, "reward", true, false},
+                      TimeScaleCase{"RewardDismissed", false, true, "dismiss", false, false},
+                      TimeScaleCase{"DismissedWhilePaused", true, true, "dismiss", false, false},
+                      TimeScaleCase{"InterstitialClosed", true, false, "dismiss", false, false},
+                      TimeScaleCase{"ShowFailed", false, true, "fail", false, true},
+                      TimeScaleCase{"ProviderThrows", false, false, "throw", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdTest, BannersLeaveGameTimeAlone) {
   Ad::ShowBanner(Places(&Infrastructure::Model::AdPlaces::banner));
   ASSERT_EQ(provider->shows.size(), 1u);
   EXPECT_EQ(provider->shows.front().timeScale, 1.0f);
-  engine::Time::SetTimeScale(0);  // paused meanwhile
+  engine::PauseToken pause;
+  pause.Hold();  // paused meanwhile
   provider->shows.front().fail();
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   EXPECT_EQ(analytics->Calls("failed"), std::vector<std::string>{"failed 2 banner"});

@@ -8,6 +8,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/PrefabInstantiator.h"
+#include "engine/core/PauseToken.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UiTest.h"
 #include "flow/FlowTest.h"
@@ -116,7 +117,8 @@ TEST_F(UiShowHideTest, AnimationsLastOneSecond) {
 }
 
 TEST_F(UiShowHideTest, TimeScaleZeroStillCompletesInOneRealSecond) {
-  engine::Time::SetTimeScale(0);
+  engine::PauseToken pause;
+  pause.Hold();
   UiShowHide* element = Make(Rises);
   element->Show();
   Step(62);

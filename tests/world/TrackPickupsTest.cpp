@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "TrackFixture.h"
+#include "engine/core/PauseToken.h"
 #include "world/AutoRotate.h"
 #include "world/DeadZone.h"
 #include "world/Gem.h"
@@ -119,15 +120,17 @@ TEST_F(TrackPickupsTest, ARulerHidesTheIllusionAndCountsAComboStepOnEveryEntryWh
   EXPECT_EQ(PlayInfo::result().combo, 2);
 }
 
-TEST_F(TrackPickupsTest, AutoRotateTurnsByItsRotationEveryFrameWhateverTheFrameTime) {
+TEST_F(TrackPickupsTest, AutoRotateTurnsByItsRotationPerSecondOfGameTime) {
   auto* spinner = Make<AutoRotate>("Spinner");
   spinner->rotation = {0, 90, 0};
-  Step();
+  Step(60);
   EXPECT_TRUE(Near(spinner->transform()->forward(), {1, 0, 0}));
-  Step(1, 0.1);
-  EXPECT_TRUE(Near(spinner->transform()->forward(), {0, 0, -1}));
-  Step(2);
-  EXPECT_TRUE(Near(spinner->transform()->forward(), {0, 0, 1}));
+  Step(10, 0.1);
+  EXPECT_TRUE(Near(spinner->transform()->forward(), {0, 0, -1})) << "whatever the frame time";
+  engine::PauseToken pause;
+  pause.Hold();
+  Step(60);
+  EXPECT_TRUE(Near(spinner->transform()->forward(), {0, 0, -1})) << "still while paused";
 }
 
 }  // namespace

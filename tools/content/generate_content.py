@@ -202,7 +202,7 @@ def followed_template():
     return node("Followed", layer=TRIGGER, comps=[
         {"type": "Followed", "visula": "#visula"},
         box_collider(trigger=True, center=(0, 0.6, 0), size=(1.2, 1.2, 1.2))],
-        children=[node("visula", comps=[{"type": "AutoRotate", "rotation": v3(0, 2, 0)}]),
+        children=[node("visula", comps=[{"type": "AutoRotate", "rotation": v3(0, 120, 0)}]),
                   particle("Trail", (0, 0.4, 0), (1, 1, 1, 0.8), (1, 0.9, 0.5, 0.8), True, True, 12, [],
                            0.5, 0.4, {"min": 0.08, "max": 0.18}, radius=0.4)])
 
@@ -211,7 +211,7 @@ def gem_template():
     return node("Gem", layer=13, comps=[{"type": "GemBase"}], children=[
         node("Pickup", layer=13, comps=[{"type": "SphereCollider", "radius": 0.35, "isTrigger": True},
                                         {"type": "Gem"}]),
-        node("Spin", layer=13, comps=[{"type": "AutoRotate", "rotation": v3(0, 3, 0)}], children=[
+        node("Spin", layer=13, comps=[{"type": "AutoRotate", "rotation": v3(0, 180, 0)}], children=[
             node("Diamond", layer=13, rot=(45, 0, 45), scale=(0.32, 0.32, 0.32),
                  comps=mesh("Cube", "GemShiny"))])])
 
@@ -220,7 +220,7 @@ def key_template():
     gold = lambda name, kind, pos, scale, rot=None: node(name, pos=pos, rot=rot, scale=scale,
                                                          comps=mesh(kind, "Gold"))
     return node("Key", children=[
-        node("Spin", comps=[{"type": "AutoRotate", "rotation": v3(0, 2.5, 0)}], children=[
+        node("Spin", comps=[{"type": "AutoRotate", "rotation": v3(0, 150, 0)}], children=[
             gold("Bow", "Cylinder", (0, 0.95, 0), (0.4, 0.05, 0.4), (90, 0, 0)),
             gold("Shaft", "Cube", (0, 0.55, 0), (0.1, 0.6, 0.1)),
             gold("ToothLow", "Cube", (0.1, 0.3, 0), (0.16, 0.08, 0.08)),
@@ -417,7 +417,7 @@ class Piece:
         posts = [node("Post_%d" % i, pos=(side * 2.5, 1.2, 0), scale=(0.2, 1.2, 0.2),
                       comps=mesh("Cylinder", "Pole")) for i, side in ((1, -1), (2, 1))]
         stars = [node("Star_%d" % i, pos=(side * 2.5, 2.6, 0),
-                      comps=[{"type": "AutoRotate", "rotation": v3(0, 0, 4)}],
+                      comps=[{"type": "AutoRotate", "rotation": v3(0, 0, 240)}],
                       children=[node("Shape", rot=(0, 0, 45), scale=(0.45, 0.45, 0.1),
                                      comps=mesh("Cube", "Gold"))]) for i, side in ((1, -1), (2, 1))]
         self.add(node(name, layer=TRIGGER, pos=(0, 0, z), comps=[
@@ -445,7 +445,7 @@ class Piece:
             for i in range(4)]
         self.add(node(self.unique("Pinwheel"), pos=(side * 3.4, 0, z), children=[
             node("Pole", pos=(0, 1.2, 0), scale=(0.12, 1.2, 0.12), comps=mesh("Cylinder", "Pole")),
-            node("Head", pos=(0, 2.4, -0.15), comps=[{"type": "AutoRotate", "rotation": v3(0, 0, 3)}],
+            node("Head", pos=(0, 2.4, -0.15), comps=[{"type": "AutoRotate", "rotation": v3(0, 0, 180)}],
                  children=blades)]))
 
     def finish(self, z):

@@ -8,6 +8,8 @@ void Time::Reset() {
   time_ = deltaTime_ = unscaledTime_ = unscaledDeltaTime_ = realtime_ = fixedTime_ = 0;
   frameCount_ = 0;
   timeScale_ = 1;
+  pauseTokens_ = 0;
+  ++pauseGeneration_;
   targetFrameRate_ = -1;
 }
 

@@ -16,8 +16,8 @@ class Time {
   static std::uint64_t frameCount() { return frameCount_; }
   static double fixedTime() { return fixedTime_; }
 
+  // 0 while any PauseToken is held, else 1; only tokens change it.
   static float timeScale() { return timeScale_; }
-  static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
   static constexpr float fixedDeltaTime = 0.02f;
   // Longest game-time step of one frame; a stall does not fast-forward the game.
@@ -29,6 +29,7 @@ class Time {
 
  private:
   friend class App;
+  friend class PauseToken;
   static void Reset();
   static void Advance(double realDelta);
   static void AdvanceFixed() { fixedTime_ += fixedDeltaTime; }
@@ -41,6 +42,9 @@ class Time {
   static inline double fixedTime_ = 0;
   static inline std::uint64_t frameCount_ = 0;
   static inline float timeScale_ = 1;
+  static inline int pauseTokens_ = 0;
+  // Bumped by Reset, so a token held in an earlier App releases nothing in this one.
+  static inline std::uint64_t pauseGeneration_ = 1;
   static inline int targetFrameRate_ = -1;
 };
 

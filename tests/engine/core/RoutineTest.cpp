@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
+#include "engine/core/PauseToken.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
@@ -51,24 +52,24 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWait) {
 struct WaitCase {
   const char* name;
   Wait wait;
-  float timeScale;
+  bool paused;
   int expectedFrames;
 };
 
 TEST_F(RoutineTest, EachWaitResumesOnItsOwnClock) {
   const WaitCase cases[] = {
-      {"game time", Wait::Seconds(0.5), 1.0f, 30},
-      {"game time at half speed", Wait::Seconds(0.5), 0.5f, 60},
-      {"game time while paused", Wait::Seconds(0.5), 0.0f, -1},
-      {"unscaled while paused", Wait::Unscaled(0.5), 0.0f, 30},
-      {"real time while paused", Wait::Realtime(0.5), 0.0f, 30},
-      {"fixed step", Wait::FixedStep(), 1.0f, 2},
-      {"end of frame", Wait::EndOfFrame(), 1.0f, 1},
+      {"game time", Wait::Seconds(0.5), false, 30},
+      {"game time while paused", Wait::Seconds(0.5), true, -1},
+      {"unscaled while paused", Wait::Unscaled(0.5), true, 30},
+      {"real time while paused", Wait::Realtime(0.5), true, 30},
+      {"fixed step", Wait::FixedStep(), false, 2},
+      {"end of frame", Wait::EndOfFrame(), false, 1},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     progress = 0;
-    Time::SetTimeScale(test.timeScale);
+    engine::PauseToken pause;
+    if (test.paused) pause.Hold();
     host->StartRoutine(TwoSteps(test.wait));
     // Half a frame of slack for float sums of 1/60.
     const int frames = FramesUntilDone(120);
@@ -126,9 +127,11 @@ TEST_F(RoutineTest, RoutineOnInactiveObjectDoesNotStart) {
   EXPECT_TRUE(Logged("inactive"));
 }
 
-TEST_F(RoutineTest, TimeScaleSlowsGameTimeOnly) {
-  Time::SetTimeScale(0.5f);
-  Step(60);
+TEST_F(RoutineTest, APauseStopsGameTimeOnly) {
+  engine::PauseToken pause;
+  Step(30);
+  pause.Hold();
+  Step(30);
   EXPECT_NEAR(Time::time(), 0.5, 1e-6);
   EXPECT_NEAR(Time::unscaledTime(), 1.0, 1e-6);
   EXPECT_NEAR(Time::realtimeSinceStartup(), 1.0, 1e-6);

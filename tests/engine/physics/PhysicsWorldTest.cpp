@@ -5,6 +5,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/core/App.h"
+#include "engine/core/PauseToken.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -208,13 +209,14 @@ TEST_F(PhysicsWorldTest, TimeScaleZeroFreezesBodies) {
   const glm::vec3 position = box->position();
   const glm::vec3 velocity = box->velocity();
 
-  engine::Time::SetTimeScale(0);
+  engine::PauseToken pause;
+  pause.Hold();
   Step(60);
   EXPECT_EQ(box->position(), position);
   EXPECT_EQ(box->transform()->position(), position);
   EXPECT_EQ(box->velocity(), velocity);
 
-  engine::Time::SetTimeScale(1);
+  pause.Release();
   StepPhysics();
   EXPECT_GT(box->position().z, position.z);
   EXPECT_LT(box->position().y, position.y);

@@ -5,6 +5,7 @@
 #include "AssetFolder.h"
 #include "EngineTest.h"
 #include "engine/assets/PrefabInstantiator.h"
+#include "engine/core/PauseToken.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animation.h"
 
@@ -148,10 +149,11 @@ TEST_F(AnimationTest, PlayingStatesAdvanceWithGameTimeAndSpeed) {
   Step(16);
   EXPECT_NEAR(body->localPosition().x, 1.0f, 1e-3f);
 
-  engine::Time::SetTimeScale(0);
+  engine::PauseToken pause;
+  pause.Hold();
   Step(30);
   EXPECT_NEAR(body->localPosition().x, 1.0f, 1e-3f);
-  engine::Time::SetTimeScale(1);
+  pause.Release();
 
   // A Once clip shows its last pose, then stops and rewinds.
   Step(60);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/PauseToken.h"
 #include "engine/core/Time.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/RecordingJavaBridge.h"
@@ -106,14 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdProviderTest, AShowTheSdkNeverAnswersEndsUnrewardedAfterItsTimeOut) {
   LoadAll();
-  engine::Time::SetTimeScale(0.5f);
+  engine::PauseToken pause;
+  pause.Hold();
   ShowRewarded();
   Step(static_cast<int>(AdProvider::kShowTimeoutSeconds) - 1, 1.0);
   EXPECT_TRUE(answers.empty());
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   Step(2, 1.0);
   EXPECT_EQ(answers, std::vector<bool>{false});
-  EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "still held by the pause taken before";
+  pause.Release();
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_TRUE(Logged("An advert show went unanswered; ended without reward"));
 }
 

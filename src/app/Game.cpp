@@ -1,4 +1,4 @@
-#include "flow/Game.h"
+#include "app/Game.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/App.h"
