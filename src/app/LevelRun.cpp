@@ -13,7 +13,9 @@
 #include "flow/PlayInfo.h"
 #include "framework/AudioManager.h"
 #include "profile/NextLevel.h"
+#include "screens/InstagramReward.h"
 #include "screens/State_Main.h"
+#include "screens/UiDailyReward.h"
 #include "ui/UiShowHide.h"
 #include "world/Factory.h"
 #include "world/Followed.h"
@@ -46,6 +48,17 @@ bool Running(Hero::StateMode state) {
   return state == Hero::StateMode::Moving || state == Hero::StateMode::Impulsed;
 }
 
+// The daily reward and the social reward have no show/hide of their own: they stand aside
+// while the hero runs, so that no tap on the road reaches them.
+void ShowHomeWidgets(engine::GameObject& home, bool show) {
+  for (auto* widget : home.GetComponentsInChildren<UiDailyReward>(true)) {
+    widget->gameObject()->SetActive(show);
+  }
+  for (auto* widget : home.GetComponentsInChildren<InstagramReward>(true)) {
+    widget->gameObject()->SetActive(show);
+  }
+}
+
 // The home screen's title and play prompt stand over the waiting hero and leave as it starts;
 // the level run, not the home screen's play control, starts the hero.
 void ShowHomeScreen(bool show) {
@@ -58,6 +71,7 @@ void ShowHomeScreen(bool show) {
   } else {
     Brevon::UiShowHide::HideAll(*home->transform());
   }
+  ShowHomeWidgets(*home->gameObject(), show);
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ REGISTER_COMPONENT(UiDailyReward);
 
 void UiDailyReward::Start() {
   if (button) button->onClick.Add(*this, [this] { Claim(); });
+}
+
+// A deactivated widget's routine stops; the countdown starts again each time it shows.
+void UiDailyReward::OnEnable() {
   StartRoutine(Tick());
 }
 

@@ -26,6 +26,7 @@ class UiDailyReward : public Brevon::Base {
   }
 
   void Start() override;
+  void OnEnable() override;
 
  private:
   engine::Routine Tick();
