@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -49,16 +50,19 @@ void Canvas::OnDisable() {
   if (auto* updater = Updater()) updater->Remove(this);
 }
 
+float Canvas::ScreenScale(glm::vec2 ratio) const {
+  if (screenMatchMode == ScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
+  const float match = glm::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  return std::exp2(glm::mix(std::log2(ratio.x), std::log2(ratio.y), match));
+}
+
 void Canvas::DriveRootRect() {
   auto* rect = dynamic_cast<RectTransform*>(transform());
   if (!rect || renderMode == RenderMode::WorldSpace) return;
   const glm::vec2 screen(std::max(1, Input::screenWidth()), std::max(1, Input::screenHeight()));
   if (uiScaleMode == ScaleMode::ScaleWithScreenSize) {
     const glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1.0f));
-    const float widthLog = std::log2(screen.x / reference.x);
-    const float heightLog = std::log2(screen.y / reference.y);
-    scaleFactor =
-        std::exp2(glm::mix(widthLog, heightLog, glm::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
+    scaleFactor = ScreenScale(screen / reference);
   }
   scaleFactor = std::max(scaleFactor, 1e-4f);
   rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);

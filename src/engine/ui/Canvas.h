@@ -19,6 +19,10 @@ class Canvas : public Component {
  public:
   enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
   enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+  // How a screen of another shape than the reference scales the canvas: by blending the width
+  // and height ratios, or by the smaller one, so the whole reference area stays in sight and
+  // the canvas grows along the other side.
+  enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1 };
 
   Canvas() : Component(false) {}
   ~Canvas() override;
@@ -31,7 +35,9 @@ class Canvas : public Component {
   bool overrideSorting = false;
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
   glm::vec2 referenceResolution{720.0f, 1280.0f};
-  // 0 scales by the width ratio, 1 by the height ratio, between blends the two.
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  // With MatchWidthOrHeight: 0 scales by the width ratio, 1 by the height ratio, between blends the
+  // two.
   float matchWidthOrHeight = 0.5f;
   // Screen pixels per canvas unit: as authored with a constant pixel size, else computed from
   // the screen at each layout. Nested canvases take their root's.
@@ -45,6 +51,7 @@ class Canvas : public Component {
     f("overrideSorting", overrideSorting);
     f("uiScaleMode", uiScaleMode);
     f("referenceResolution", referenceResolution);
+    f("screenMatchMode", screenMatchMode);
     f("matchWidthOrHeight", matchWidthOrHeight);
     f("scaleFactor", scaleFactor);
   }
@@ -65,6 +72,8 @@ class Canvas : public Component {
 
   // A root canvas covers the screen: scale, size in units and centre follow the screen.
   void DriveRootRect();
+  // Screen pixels per unit for a screen `ratio` times the reference resolution on each side.
+  float ScreenScale(glm::vec2 ratio) const;
 
   UiDrawList drawList_;
 };

@@ -41,18 +41,26 @@ struct ScaleCase {
   float match;
   float scaleFactor;
   glm::vec2 canvasSize;
+  Canvas::ScreenMatchMode mode = Canvas::ScreenMatchMode::MatchWidthOrHeight;
 };
 
 TEST_F(CanvasTest, ScaleFactorMatchesTheReferenceResolution) {
   const ScaleCase cases[] = {
-      {720, 1280, 0.5f, 1, {720, 1280}},  {1440, 2560, 0, 2, {720, 1280}},
-      {1080, 1920, 1, 1.5f, {720, 1280}}, {720, 2560, 0, 1, {720, 2560}},
-      {720, 2560, 1, 2, {360, 1280}},     {720, 2560, 0.5f, 1.41421f, {509.117f, 1810.193f}},
+      {720, 1280, 0.5f, 1, {720, 1280}},
+      {1440, 2560, 0, 2, {720, 1280}},
+      {1080, 1920, 1, 1.5f, {720, 1280}},
+      {720, 2560, 0, 1, {720, 2560}},
+      {720, 2560, 1, 2, {360, 1280}},
+      {720, 2560, 0.5f, 1.41421f, {509.117f, 1810.193f}},
+      // Expand keeps the whole reference area on a tall phone and on a landscape window.
+      {360, 800, 0.5f, 0.5f, {720, 1600}, Canvas::ScreenMatchMode::Expand},
+      {1280, 720, 0.5f, 0.5625f, {2275.556f, 1280}, Canvas::ScreenMatchMode::Expand},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     Input::SetScreen(c.width, c.height, 320);
     canvas->matchWidthOrHeight = c.match;
+    canvas->screenMatchMode = c.mode;
     Step();
     EXPECT_NEAR(canvas->scaleFactor, c.scaleFactor, 1e-4f);
     ExpectNear(Rect(canvas->gameObject())->rect().size(), c.canvasSize);
