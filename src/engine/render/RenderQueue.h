@@ -15,6 +15,7 @@ class RenderQueue {
   static void Clear() { uiLists_.clear(); }
 
  private:
+  // process-wide: scratch of the frame being drawn, emptied by the render after every frame.
   static inline std::vector<const UiDrawList*> uiLists_;
 };
 
