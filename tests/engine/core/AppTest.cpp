@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/render/RenderQueue.h"
 
 using engine::Application;
 using engine::AudioListener;
@@ -103,8 +104,11 @@ void ExpectFreshEngineState(const char* when, std::uint64_t frames = 0) {
 TEST_F(AppTest, ASecondAppStartsAFreshGameWhateverTheFirstLeft) {
   engine::PauseToken stale;
   DirtyEngineState(stale);
+  const engine::UiDrawList queued;
+  engine::RenderQueue::SubmitUi(&queued);
   RestartApp();
   ExpectFreshEngineState("new App");
+  EXPECT_TRUE(engine::RenderQueue::uiLists().empty()) << "the first game's list reaches the render";
   app->Frame(0);
   ExpectFreshEngineState("its first frame, on a clock that has not moved", 1);
   stale.Release();
