@@ -3,11 +3,13 @@
 namespace engine {
 
 std::map<std::string, ComponentRegistry::Entry, std::less<>>& ComponentRegistry::entries() {
+  // process-wide: component types register once, at static initialisation.
   static std::map<std::string, Entry, std::less<>> entries;
   return entries;
 }
 
 std::map<std::type_index, std::string>& ComponentRegistry::byType() {
+  // process-wide: registered with the entries.
   static std::map<std::type_index, std::string> names;
   return names;
 }

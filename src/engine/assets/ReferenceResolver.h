@@ -25,6 +25,7 @@ class ReferenceWriter {
   static const ReferenceWriter* Current() { return current_; }
 
  protected:
+  // process-wide: one per thread, the writer of the save under way on this thread, if any.
   static inline thread_local const ReferenceWriter* current_ = nullptr;
 };
 

@@ -34,8 +34,12 @@ class Resources {
   // The file of `path` with `extension`, or empty when there is none.
   static std::filesystem::path Locate(std::string_view path, std::string_view extension);
 
+  // process-wide: the installed asset folder, set once at start-up (tests point it elsewhere).
   static inline std::filesystem::path root_ = ORO_ASSETS_DIR;
+  // process-wide: the build's generated assets, set with the root.
   static inline std::filesystem::path generatedRoot_ = ORO_GENERATED_ASSETS_DIR;
+  // process-wide: loaded assets are the files' contents, shared by every App; loading them
+  // again for each new game would cost every test its level's prefabs.
   static inline std::map<std::string, std::shared_ptr<Asset>, std::less<>> cache_;
 };
 

@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/ModuleOrder.h"
@@ -31,13 +30,16 @@ constexpr int kLoopbackChannels = 1;
 constexpr int kLoopbackMonoSources = 64;
 constexpr int kLoopbackStereoSources = 8;
 
+// process-wide: numbers the devices of every App, so an OpenAL name outlives none of them.
 std::uint64_t nextGeneration = 1;
+// process-wide: OpenAL opens one device per process; the App that opened it closes it.
 AudioDevice* openDevice = nullptr;
-// Set once no backend could open: OpenAL picks its backends once per process.
+// process-wide: set once no backend could open: OpenAL picks its backends once per process.
 bool backendsFailed = false;
-// Headless runs advance their sources on the game's clock instead of opening a sound device.
+// process-wide: set from the command line before any App. Headless runs advance their sources
+// on the game's clock instead of opening a sound device.
 bool silentMixer = false;
-// Where the silent mix is recorded; empty for nowhere.
+// process-wide: set with the silent mixer. Where the silent mix is recorded; empty for nowhere.
 std::filesystem::path recording;
 
 // Whether this machine may have a sound output; without one the null backend is chosen
@@ -101,7 +103,6 @@ std::string NameOf(ALCdevice* device) {
 }  // namespace
 
 AudioDevice::AudioDevice() {
-  AudioListener::SetVolume(1);
   sources_.reserve(kReservedSources);
   silentVoices_.reserve(kLoopbackMonoSources + kLoopbackStereoSources);
 }

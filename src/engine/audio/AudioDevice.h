@@ -51,6 +51,9 @@ class AudioDevice : public AppModule {
   const std::string& deviceName() const { return deviceName_; }
   // Tells devices apart across Apps: OpenAL names are only valid on their own device.
   std::uint64_t generation() const { return generation_; }
+  // The App's listener volume (see AudioListener), 1 in a new App.
+  float listenerVolume() const { return listenerVolume_; }
+  void SetListenerVolume(float volume) { listenerVolume_ = volume; }
 
   // A new source, or 0 when the device has none left.
   ALuint CreateSource();
@@ -98,6 +101,7 @@ class AudioDevice : public AppModule {
   bool loopback_ = false;
   std::string deviceName_;
   std::uint64_t generation_ = 0;
+  float listenerVolume_ = 1;
   std::vector<ALuint> sources_;
   // By clip instance id.
   std::unordered_map<std::uint64_t, Upload> buffers_;

@@ -4,16 +4,16 @@
 
 namespace engine {
 
-// Where the game is heard from. Its volume is global: it scales every audio source that does
-// not ignore the listener volume. Sounds are not positional, so the component holds no state.
+// Where the game is heard from. Its volume is the App's (kept by its AudioDevice): it scales
+// every audio source that does not ignore the listener volume. Sounds are not positional, so
+// the component holds no state.
 class AudioListener : public Component {
  public:
-  static float volume() { return volume_; }
-  // Clamped to 0..1; takes effect at once on every source.
+  // 1 in a new App and with no App running.
+  static float volume();
+  // Clamped to 0..1; takes effect at once on every source. Ignored, with a warning, while no
+  // App runs.
   static void SetVolume(float volume);
-
- private:
-  static inline float volume_ = 1;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ constexpr float kMinPitch = 0.01f;
 
 // Sources that hold OpenAL sources, so that a listener volume change reaches them.
 std::vector<AudioSource*>& Audible() {
+  // process-wide: a source leaves when its OpenAL source goes, which is with its App's device.
   static std::vector<AudioSource*> sources;
   return sources;
 }

@@ -10,7 +10,6 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 
 namespace engine {
@@ -34,9 +33,9 @@ void ReportLeaks() {
 App::App() {
   if (current_) throw std::logic_error("only one engine::App may exist at a time");
   current_ = this;
-  Time::Reset();
-  Input::Reset();
-  Application::ResetRunState();
+  Time::Run(&Module<Clocks>());
+  Input::Run(&Module<InputState>());
+  engineStateModules_ = madeOnUse_.size();
   for (auto& made : AppModule::CreateAll()) {
     modules_.push_back(std::move(made.module));
     if (slots_.size() <= made.slot) slots_.resize(made.slot + 1, nullptr);
@@ -52,15 +51,22 @@ App::~App() {
   scheduler_.Clear();
   TaskFrames::DestroyAll();
   // Modules go last: destroyed components unregister from them. The game's state goes first,
-  // newest first, while the engine's modules still exist.
-  while (!madeOnUse_.empty()) {
+  // newest first, while the engine's modules still exist; the clocks and input last of all.
+  DestroyMadeOnUse(engineStateModules_);
+  modules_.clear();
+  Time::Run(nullptr);
+  Input::Run(nullptr);
+  DestroyMadeOnUse(0);
+  current_ = nullptr;
+  ReportLeaks();
+}
+
+void App::DestroyMadeOnUse(size_t kept) {
+  while (madeOnUse_.size() > kept) {
     auto module = std::move(madeOnUse_.back());
     madeOnUse_.pop_back();
     slots_[module.slot] = nullptr;
   }
-  modules_.clear();
-  current_ = nullptr;
-  ReportLeaks();
 }
 
 AppModule& App::AddModule(size_t slot, std::unique_ptr<AppModule> module) {

@@ -90,6 +90,8 @@ class App {
   void BuryRoutine(Routine routine) { routineGraveyard_.push_back(std::move(routine)); }
 
   AppModule& AddModule(size_t slot, std::unique_ptr<AppModule> module);
+  // Destroys the modules made on use, newest first, down to the first `kept`.
+  void DestroyMadeOnUse(size_t kept);
   void RunStarts();
   void RunFixedSteps();
   void SortUpdating();
@@ -101,6 +103,7 @@ class App {
   void DisposeSubtree(GameObject& object);
   void DestroyComponentNow(Component* component);
 
+  // process-wide: the one App that runs, reached from anywhere through Get.
   static inline App* current_ = nullptr;
 
   std::vector<std::shared_ptr<GameObject>> roots_;
@@ -122,6 +125,8 @@ class App {
   std::vector<std::unique_ptr<AppModule>> modules_;
   std::vector<AppModule::Made> madeOnUse_;
   std::vector<AppModule*> slots_;
+  // How many of madeOnUse_ are the engine's own state (clocks, input), made first, ended last.
+  size_t engineStateModules_ = 0;
   Scheduler scheduler_;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;

@@ -14,6 +14,7 @@ struct Registration {
 };
 
 std::vector<Registration>& Registrations() {
+  // process-wide: module types register once, at static initialisation; every App reads them.
   static std::vector<Registration> registrations;
   return registrations;
 }
@@ -21,6 +22,7 @@ std::vector<Registration>& Registrations() {
 }  // namespace
 
 size_t AppModule::NextSlot() {
+  // process-wide: a module type's slot is the same in every App.
   static std::atomic<size_t> next{0};
   return next++;
 }

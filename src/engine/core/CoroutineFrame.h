@@ -28,6 +28,7 @@ struct CoroutineFrame {
   std::shared_ptr<char> life = std::allocate_shared<char>(FramePoolAllocator<char>());
 
  private:
+  // process-wide: counts frames that outlive their App too (the leak report).
   static inline std::size_t liveCount_ = 0;
 };
 

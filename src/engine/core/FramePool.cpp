@@ -32,7 +32,8 @@ struct Pool {
 };
 
 Pool& ThePool() {
-  static Pool* pool = new Pool;  // never destroyed: frames may be freed after static destructors
+  // process-wide: frames may be freed after static destructors, so it is never destroyed.
+  static Pool* pool = new Pool;
   return *pool;
 }
 

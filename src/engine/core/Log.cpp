@@ -23,6 +23,7 @@ struct LogState {
 };
 
 LogState& State() {
+  // process-wide: the log runs before, between and after Apps, on every thread.
   static LogState state;
   return state;
 }

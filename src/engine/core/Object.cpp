@@ -3,7 +3,9 @@
 namespace engine {
 
 namespace {
+// process-wide: cached assets are objects too and outlive Apps; their ids stay unique.
 std::uint64_t nextInstanceId = 1;
+// process-wide: counts scene objects that outlive their App too (the leak report).
 std::size_t liveSceneObjectCount = 0;
 }  // namespace
 

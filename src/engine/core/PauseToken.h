@@ -15,7 +15,8 @@ class PauseToken {
   PauseToken& operator=(const PauseToken&) = delete;
   ~PauseToken() { Release(); }
 
-  // Holding twice is one hold; releasing an unheld token does nothing.
+  // Holding twice is one hold; releasing an unheld token does nothing; with no App running,
+  // holding does nothing.
   void Hold();
   void Release();
   bool held() const;

@@ -17,6 +17,7 @@ class Random {
   static float value() { return Range(0.0f, 1.0f); }
 
  private:
+  // process-wide: seeded from the command line before the App starts, so --seed repeats a run.
   static inline std::mt19937 generator_{std::random_device{}()};
 };
 

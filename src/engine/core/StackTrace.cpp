@@ -18,7 +18,8 @@ constexpr std::string_view kLead = "  at ";
 void OnBacktraceError(void* /*data*/, const char* /*message*/, int /*error*/) {}
 
 backtrace_state* BacktraceState() {
-  // Threaded: a log line may come from any thread.
+  // process-wide: the executable's debug information, read once; threaded, as a log line may
+  // come from any thread.
   static backtrace_state* state = backtrace_create_state(nullptr, 1, &OnBacktraceError, nullptr);
   return state;
 }

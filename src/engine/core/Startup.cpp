@@ -7,6 +7,7 @@
 namespace engine {
 
 std::vector<Startup::Hook>& Startup::Hooks(StartupPhase phase) {
+  // process-wide: hooks register once, at static initialisation.
   static std::array<std::vector<Hook>, 3> hooks;
   return hooks[static_cast<size_t>(phase)];
 }

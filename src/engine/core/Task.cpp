@@ -3,6 +3,8 @@
 namespace engine {
 
 std::unordered_set<void*>& TaskFrames::frames() {
+  // process-wide: frames come from the process's frame pool; the App ending destroys every
+  // one left, so none reaches the next App.
   static std::unordered_set<void*> frames;
   return frames;
 }

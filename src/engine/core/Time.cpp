@@ -2,25 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
-void Time::Reset() {
-  time_ = deltaTime_ = unscaledTime_ = unscaledDeltaTime_ = realtime_ = fixedTime_ = 0;
-  frameCount_ = 0;
-  timeScale_ = 1;
-  pauseTokens_ = 0;
-  ++pauseGeneration_;
-  targetFrameRate_ = -1;
+void Time::SetTargetFrameRate(int fps) {
+  if (!running_) {
+    Log::Warning("No App runs: the target frame rate stays as it is");
+    return;
+  }
+  running_->targetFrameRate = fps;
+}
+
+void Time::Run(Clocks* clocks) {
+  running_ = clocks;
+  if (clocks) clocks->generation = ++generations_;
 }
 
 void Time::Advance(double realDelta) {
+  Clocks& clocks = *running_;
   realDelta = std::max(0.0, realDelta);
-  realtime_ += realDelta;
-  unscaledDeltaTime_ = std::min(realDelta, maximumDeltaTime);
-  unscaledTime_ += unscaledDeltaTime_;
-  deltaTime_ = unscaledDeltaTime_ * timeScale_;
-  time_ += deltaTime_;
-  ++frameCount_;
+  clocks.realtime += realDelta;
+  clocks.unscaledDeltaTime = std::min(realDelta, maximumDeltaTime);
+  clocks.unscaledTime += clocks.unscaledDeltaTime;
+  clocks.deltaTime = clocks.unscaledDeltaTime * clocks.timeScale;
+  clocks.time += clocks.deltaTime;
+  ++clocks.frameCount;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 void Input::PressKey(KeyCode key) {
@@ -26,79 +28,78 @@ void Input::TypeText(const std::string& text) {
 
 void Input::Inject(const InputEvent& event) {
   if (held_) return;
+  if (!running_) {
+    Log::Warning("No App runs: an input event is dropped");
+    return;
+  }
   if (observer_) observer_(event);
   Replay(event);
 }
 
 void Input::Replay(const InputEvent& event) {
+  if (!running_) return;
+  InputState& input = *running_;
   switch (event.kind) {
     case InputEvent::Kind::KeyPress:
-      keysPressed_.set(Index(event.key));
+      input.keysPressed.set(Index(event.key));
       break;
     case InputEvent::Kind::KeyRelease:
-      keysReleased_.set(Index(event.key));
+      input.keysReleased.set(Index(event.key));
       break;
     case InputEvent::Kind::PointerPress:
-      pointerPressed_ = true;
-      pointerEndsHeld_ = true;
-      pendingPosition_ = event.point;
+      input.pointerPressed = true;
+      input.pointerEndsHeld = true;
+      input.pendingPosition = event.point;
       break;
     case InputEvent::Kind::PointerMove:
-      pendingPosition_ = event.point;
+      input.pendingPosition = event.point;
       break;
     case InputEvent::Kind::PointerRelease:
-      pointerReleased_ = true;
-      pointerEndsHeld_ = false;
-      pendingPosition_ = event.point;
+      input.pointerReleased = true;
+      input.pointerEndsHeld = false;
+      input.pendingPosition = event.point;
       break;
     case InputEvent::Kind::Scroll:
-      pendingScroll_ += event.point;
+      input.pendingScroll += event.point;
       break;
     case InputEvent::Kind::Text:
-      pendingText_ += event.text;
+      input.pendingText += event.text;
       break;
   }
 }
 
 void Input::SetScreen(int width, int height, float dpi) {
-  screenWidth_ = width;
-  screenHeight_ = height;
-  screenDpi_ = dpi;
+  if (!running_) {
+    Log::Warning("No App runs: the screen size is dropped");
+    return;
+  }
+  running_->screenWidth = width;
+  running_->screenHeight = height;
+  running_->screenDpi = dpi;
 }
 
 void Input::NewFrame() {
-  keysDown_ = keysPressed_ & ~keysHeld_;
-  keysHeld_ |= keysPressed_;
-  keysHeld_ &= ~keysReleased_;
-  keysPressed_.reset();
-  keysReleased_.reset();
+  InputState& input = *running_;
+  input.keysDown = input.keysPressed & ~input.keysHeld;
+  input.keysHeld |= input.keysPressed;
+  input.keysHeld &= ~input.keysReleased;
+  input.keysPressed.reset();
+  input.keysReleased.reset();
 
   // A press and a release within one frame count as a tap: down and up in the same frame. A
   // release and then a press (a quick re-touch) is up and down too, and the new touch is held.
-  pointerDown_ = pointerPressed_ && (!pointerHeld_ || (pointerReleased_ && pointerEndsHeld_));
-  pointerUp_ = pointerReleased_ && (pointerHeld_ || pointerPressed_);
-  pointerHeld_ = (pointerHeld_ || pointerPressed_) && pointerEndsHeld_;
-  pointerPressed_ = pointerReleased_ = false;
-  pointerDelta_ = pendingPosition_ - pointerPosition_;
-  pointerPosition_ = pendingPosition_;
-  scrollDelta_ = pendingScroll_;
-  pendingScroll_ = glm::vec2(0.0f);
+  input.pointerDown = input.pointerPressed &&
+                      (!input.pointerHeld || (input.pointerReleased && input.pointerEndsHeld));
+  input.pointerUp = input.pointerReleased && (input.pointerHeld || input.pointerPressed);
+  input.pointerHeld = (input.pointerHeld || input.pointerPressed) && input.pointerEndsHeld;
+  input.pointerPressed = input.pointerReleased = false;
+  input.pointerDelta = input.pendingPosition - input.pointerPosition;
+  input.pointerPosition = input.pendingPosition;
+  input.scrollDelta = input.pendingScroll;
+  input.pendingScroll = glm::vec2(0.0f);
 
-  inputString_ = std::move(pendingText_);
-  pendingText_.clear();
-}
-
-void Input::Reset() {
-  keysDown_ = keysHeld_ = keysPressed_ = keysReleased_ = Keys();
-  pointerDown_ = pointerUp_ = pointerHeld_ = pointerPressed_ = pointerReleased_ = false;
-  pointerEndsHeld_ = false;
-  pointerPosition_ = pendingPosition_ = pointerDelta_ = glm::vec2(0.0f);
-  scrollDelta_ = pendingScroll_ = glm::vec2(0.0f);
-  inputString_.clear();
-  pendingText_.clear();
-  screenWidth_ = 720;
-  screenHeight_ = 1280;
-  screenDpi_ = 320.0f;
+  input.inputString = std::move(input.pendingText);
+  input.pendingText.clear();
 }
 
 }  // namespace engine

@@ -1,42 +1,43 @@
 #pragma once
 
-#include <bitset>
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
 
 #include "engine/input/InputEvent.h"
+#include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
 
 // Keyboard, primary pointer and screen state of the current frame. Platform events and tests
 // feed it between frames (the injection calls); the frame loop turns what arrived into this
-// frame's state. The primary pointer is mouse button 0 or the first touch.
+// frame's state. The primary pointer is mouse button 0 or the first touch. Each App has its own
+// (InputState); with no App running it reads as a new App's, and injected events are dropped.
 class Input {
  public:
   // True in the one frame in which the key went down.
-  static bool GetKeyDown(KeyCode key) { return keysDown_[Index(key)]; }
-  static bool GetKey(KeyCode key) { return keysHeld_[Index(key)]; }
+  static bool GetKeyDown(KeyCode key) { return state().keysDown[Index(key)]; }
+  static bool GetKey(KeyCode key) { return state().keysHeld[Index(key)]; }
 
   // The pointer went down / up in this frame; is held now. A quick re-touch (up, then down
   // within one frame) reads down, up and held together.
-  static bool pointerDown() { return pointerDown_; }
-  static bool pointerUp() { return pointerUp_; }
-  static bool pointerHeld() { return pointerHeld_; }
+  static bool pointerDown() { return state().pointerDown; }
+  static bool pointerUp() { return state().pointerUp; }
+  static bool pointerHeld() { return state().pointerHeld; }
   // Screen pixels, origin at the lower left.
-  static glm::vec2 pointerPosition() { return pointerPosition_; }
+  static glm::vec2 pointerPosition() { return state().pointerPosition; }
   // Movement of the pointer since the previous frame, in pixels.
-  static glm::vec2 pointerDelta() { return pointerDelta_; }
+  static glm::vec2 pointerDelta() { return state().pointerDelta; }
   // Mouse wheel notches turned in this frame; y is positive away from the user.
-  static glm::vec2 mouseScrollDelta() { return scrollDelta_; }
+  static glm::vec2 mouseScrollDelta() { return state().scrollDelta; }
   // Text typed in this frame (UTF-8).
-  static const std::string& inputString() { return inputString_; }
+  static const std::string& inputString() { return state().inputString; }
 
-  static int screenWidth() { return screenWidth_; }
-  static int screenHeight() { return screenHeight_; }
+  static int screenWidth() { return state().screenWidth; }
+  static int screenHeight() { return state().screenHeight; }
   // Dots per inch of the display.
-  static float screenDpi() { return screenDpi_; }
+  static float screenDpi() { return state().screenDpi; }
 
   // Injection, from platform events or tests; seen from the next frame on.
   static void PressKey(KeyCode key);
@@ -59,38 +60,22 @@ class Input {
 
  private:
   friend class App;
+  static const InputState& state() { return running_ ? *running_ : kIdle; }
+  // Makes `state` the running App's input; null when the App ends.
+  static void Run(InputState* state) { running_ = state; }
   static void NewFrame();
-  static void Reset();
   static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
   static void Inject(const InputEvent& event);
 
+  // process-wide: a recording is set up before its App starts.
   static inline std::function<void(const InputEvent&)> observer_;
+  // process-wide: so is a replay.
   static inline bool held_ = false;
 
-  using Keys = std::bitset<static_cast<size_t>(KeyCode::Count)>;
-  static inline Keys keysDown_;
-  static inline Keys keysHeld_;
-  static inline Keys keysPressed_;
-  static inline Keys keysReleased_;
-
-  static inline bool pointerDown_ = false;
-  static inline bool pointerUp_ = false;
-  static inline bool pointerHeld_ = false;
-  static inline bool pointerPressed_ = false;
-  static inline bool pointerReleased_ = false;
-  // Whether the last press or release injected was a press.
-  static inline bool pointerEndsHeld_ = false;
-  static inline glm::vec2 pointerPosition_{0.0f};
-  static inline glm::vec2 pendingPosition_{0.0f};
-  static inline glm::vec2 pointerDelta_{0.0f};
-  static inline glm::vec2 scrollDelta_{0.0f};
-  static inline glm::vec2 pendingScroll_{0.0f};
-  static inline std::string inputString_;
-  static inline std::string pendingText_;
-
-  static inline int screenWidth_ = 720;
-  static inline int screenHeight_ = 1280;
-  static inline float screenDpi_ = 320.0f;
+  // What the input reads while no App runs.
+  static inline const InputState kIdle{};
+  // process-wide: the running App's input, kept at hand for the many reads of a frame.
+  static inline InputState* running_ = nullptr;
 };
 
 }  // namespace engine

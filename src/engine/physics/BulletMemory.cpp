@@ -33,7 +33,8 @@ struct Pool {
 };
 
 Pool& ThePool() {
-  static Pool* pool = new Pool;  // never destroyed: Bullet may free after static destructors
+  // process-wide: Bullet may free after static destructors, so it is never destroyed.
+  static Pool* pool = new Pool;
   return *pool;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/RunState.h"
 #include "engine/platform/SaveWriter.h"
 
 namespace engine {
@@ -43,13 +44,30 @@ void Application::SetFolders(const std::filesystem::path& data,
   PlayerPrefs::Open(data);
 }
 
+bool Application::internetReachable() {
+  return !App::Exists() || App::Get().Module<RunState>().internetReachable;
+}
+
+void Application::SetInternetReachable(bool reachable) {
+  if (!App::Exists()) {
+    Log::Warning("No App runs: whether the network is reachable stays as it is");
+    return;
+  }
+  App::Get().Module<RunState>().internetReachable = reachable;
+}
+
+bool Application::isPaused() {
+  return App::Exists() && App::Get().Module<RunState>().paused;
+}
+
 void Application::Quit() {
   App::Get().Quit();
 }
 
 void Application::SendPause(bool paused) {
-  if (paused_ == paused) return;
-  paused_ = paused;
+  bool& pausedNow = App::Get().Module<RunState>().paused;
+  if (pausedNow == paused) return;
+  pausedNow = paused;
   App::Get().ForEachComponent(
       [paused](Component& component) { Guarded([&] { component.OnApplicationPause(paused); }); });
   if (!paused) return;

@@ -23,8 +23,9 @@ class Application {
   static std::filesystem::path DefaultCachePath();
 
   // Whether the device can reach the network at all.
-  static bool internetReachable() { return internetReachable_; }
-  static void SetInternetReachable(bool reachable) { internetReachable_ = reachable; }
+  // With no App running: reachable; setting it is ignored, with a warning.
+  static bool internetReachable();
+  static void SetInternetReachable(bool reachable);
 
   // Ends the main loop after this frame; OnApplicationQuit runs before the app closes.
   static void Quit();
@@ -33,20 +34,14 @@ class Application {
   // quitting return once every queued save is on disk: a phone may end the process right after.
   static void SendPause(bool paused);
   static void SendQuit();
-  static bool isPaused() { return paused_; }
+  // False with no App running.
+  static bool isPaused();
 
  private:
-  friend class App;
-  // A new App starts running, not paused, with the network reachable.
-  static void ResetRunState() {
-    paused_ = false;
-    internetReachable_ = true;
-  }
-
+  // process-wide: set once from the command line (or by a test), before any App starts.
   static inline std::filesystem::path dataPath_;
+  // process-wide: set with the data folder.
   static inline std::filesystem::path cachePath_;
-  static inline bool internetReachable_ = true;
-  static inline bool paused_ = false;
 };
 
 }  // namespace engine

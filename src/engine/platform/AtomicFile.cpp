@@ -19,6 +19,7 @@ namespace {
 
 // Unique per process and call, so concurrent writers never share a temporary file.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+  // process-wide: with the process id, names every temporary file apart.
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temporary = path;
   temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);

@@ -42,7 +42,9 @@ class JavaBridge {
   };
   static State& state();
 
+  // process-wide: Java threads post at any time, with or without an App; guards posted_.
   static inline std::mutex postedMutex_;
+  // process-wide: posted from Java threads, taken by the running App's next frame.
   static inline std::vector<Message> posted_;
 };
 

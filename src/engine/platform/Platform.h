@@ -17,7 +17,10 @@ class Platform {
   static void SetIntents(std::shared_ptr<IIntents> intents) { intents_ = std::move(intents); }
 
  private:
+  // process-wide: the device's services, installed at start-up or, by tests, before the App
+  // whose first use takes them.
   static inline std::shared_ptr<IVibrator> vibrator_;
+  // process-wide: installed with the vibrator.
   static inline std::shared_ptr<IIntents> intents_;
 };
 

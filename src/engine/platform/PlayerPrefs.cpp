@@ -31,6 +31,8 @@ struct PlayerPrefsState {
 };
 
 PlayerPrefsState& State() {
+  // process-wide: the store of the data folder, opened once from the command line before any
+  // App; what one game saved, the next reads.
   static PlayerPrefsState state;
   return state;
 }

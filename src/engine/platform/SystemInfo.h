@@ -13,6 +13,7 @@ class SystemInfo {
   static void SetDeviceUniqueIdentifier(std::string identifier);
 
  private:
+  // process-wide: the device's, read once (tests set their own).
   static inline std::string deviceId_;
 };
 

@@ -165,6 +165,7 @@ std::shared_ptr<const Mesh> Make(PrimitiveType type) {
 }  // namespace
 
 std::shared_ptr<const Mesh> PrimitiveMesh::Get(PrimitiveType type) {
+  // process-wide: the primitives never change, so every App shares them.
   static std::array<std::shared_ptr<const Mesh>, kNames.size()> meshes;
   auto& mesh = meshes.at(static_cast<size_t>(type));
   if (!mesh) mesh = Make(type);

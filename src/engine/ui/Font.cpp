@@ -48,7 +48,8 @@ const std::filesystem::path& Font::folder() {
 }
 
 std::shared_ptr<Font> Font::Find(std::string_view name) {
-  // Failures are remembered too, so each is logged once.
+  // process-wide: fonts are read-only files, shared by every App. Failures are remembered too,
+  // so each is logged once.
   static std::map<std::string, std::shared_ptr<Font>, std::less<>> fonts;
   if (auto found = fonts.find(name); found != fonts.end()) return found->second;
   std::shared_ptr<Font> font = Load(name);

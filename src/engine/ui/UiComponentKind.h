@@ -34,8 +34,10 @@ class UiComponentKind {
   [[gnu::noinline]] static Kind Find(const std::type_info* type, const Component& component);
   static Kind Classify(const Component& component);
 
+  // process-wide: what a component type is never changes; a cache of kinds_ by type.
   static inline std::array<Slot, kSlots> slots_{};
-  // Every type met; few types reach the UI, so a short list searched in order will do.
+  // process-wide: every type met; few types reach the UI, so a short list searched in order
+  // will do.
   static inline std::vector<std::pair<const std::type_info*, Kind>> kinds_;
 };
 

@@ -22,6 +22,7 @@ struct PendingJavaActions {
 };
 
 PendingJavaActions& PendingJavaActionsOf() {
+  // process-wide: the Java UI thread runs them whenever it comes to them, App or not.
   static PendingJavaActions pending;
   return pending;
 }
@@ -33,6 +34,7 @@ struct JniNativeSide {
 };
 
 JniNativeSide& JniNatives() {
+  // process-wide: the Java VM's classes and fields, looked up once per process.
   static JniNativeSide natives;
   return natives;
 }

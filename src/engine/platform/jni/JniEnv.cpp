@@ -49,6 +49,7 @@ JNIEnv* Attach(JavaVM* vm) {
   const jint attached = vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr);
 #endif
   if (attached != JNI_OK) throw JavaException("The thread could not attach to the Java VM");
+  // process-wide: one per thread; detaches the thread from the Java VM when it ends.
   thread_local JniAttachment jniAttachment;
   jniAttachment.vm = vm;
   return env;
