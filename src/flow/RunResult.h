@@ -10,6 +10,8 @@ struct RunResult {
   RunOutcome outcome = RunOutcome::Abandoned;
   // Times the hero was revived by a watched advert and ran on.
   int revives = 0;
+  // Times an obstacle knocked the hero back.
+  int knockBacks = 0;
 };
 
 // The player's answer to the revive offer: a watched advert paid the revive (the hero stands

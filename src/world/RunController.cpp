@@ -84,5 +84,5 @@ void RunController::RunOn() {
 
 void RunController::End(Oro::RunOutcome outcome) {
   if (Ended()) return;
-  result_->SetResult({outcome, revives_});
+  result_->SetResult({outcome, revives_, knockBacks_});
 }

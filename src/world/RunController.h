@@ -26,7 +26,6 @@ class RunController : public engine::Component {
   // The hero runs or is being knocked back: the player's drag shapes it.
   bool Running() const;
   bool Ended() const { return result_->done(); }
-  int KnockBacks() const { return knockBacks_; }
   // Completes once, when the run ends.
   engine::Task<Oro::RunResult> Result() const { return engine::Task<Oro::RunResult>(result_); }
 

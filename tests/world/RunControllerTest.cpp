@@ -109,13 +109,13 @@ TEST_F(RunControllerTest, ARewardedReviveStandsTheHeroBackUntilThePlayerGoesOn) 
 
 TEST_F(RunControllerTest, AKnockBackKeepsTheRunGoing) {
   hero->Impulsed();
-  EXPECT_EQ(run->KnockBacks(), 1);
   EXPECT_TRUE(run->Running()) << "the drag shapes a hero being knocked back";
   Seconds(1.1);
   EXPECT_EQ(hero->State(), State::Moving);
   EXPECT_FALSE(run->Ended());
   RunToTheEnd();
   EXPECT_EQ(Result().outcome, RunOutcome::Won);
+  EXPECT_EQ(Result().knockBacks, 1);
 }
 
 TEST_F(RunControllerTest, AnAbandonedRunIgnoresWhatTheHeroDoesNext) {
