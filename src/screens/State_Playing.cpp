@@ -92,9 +92,9 @@ void State_Playing::Back() {
 
 void State_Playing::OfferRevive() {
   if (!ScreenStack::IsOpen(this)) return;
-  offer_ = Brevon::GameManager::OpenPopup<Popup_Prelose>();
-  if (!offer_) return run_->Answer(Oro::ReviveAnswer::Declined);
-  offer_->Setup([run = run_](Oro::ReviveAnswer answer) {
+  auto* offer = Brevon::GameManager::OpenPopup<Popup_Prelose>();
+  if (!offer) return run_->Answer(Oro::ReviveAnswer::Declined);
+  offer->Setup([run = run_](Oro::ReviveAnswer answer) {
     if (run) run->Answer(answer);
   });
 }

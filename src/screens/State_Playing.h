@@ -12,8 +12,6 @@
 #include "world/PlayerController.h"
 #include "world/RunController.h"
 
-class Popup_Prelose;
-
 // The screen of a running level: owns the run's controller, feeds the drag to the hero, shows
 // the hero's and the food's progress, pauses, presents the revive offer the run asks for and
 // the run's end: the win state, or the lose popup that leads home.
@@ -53,6 +51,7 @@ class State_Playing : public Brevon::GameState {
   // Pauses: time stands still under the pause popup.
   void Back() override;
 
+  // The run this screen plays, made with the screen.
   RunController& run() const { return *run_; }
 
  private:
@@ -61,11 +60,11 @@ class State_Playing : public Brevon::GameState {
   void FollowTutorial(float sizeChange);
   void OfferRevive();
   void OnPause(bool goHome);
+  // Awaits the run's end and presents it while this screen is open.
   engine::Routine PresentResult();
   void PresentLoss();
 
   engine::Ref<RunController> run_;
-  engine::Ref<Popup_Prelose> offer_;
   int shapings_ = 0;
   bool shaping_ = false;
   bool tutorialShown_ = false;
