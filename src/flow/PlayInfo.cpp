@@ -16,8 +16,6 @@ void PlayInfo::Reset() {
   info.reward = {};
   info.onLeave.Clear();
   info.onLosing.Clear();
-  info.onLosed.Clear();
-  info.onWin.Clear();
   info.heroId = 0;
   info.foodId = 0;
   info.result = {};

@@ -12,7 +12,6 @@ namespace Oro {
 // The record of the level run being prepared, played or paid out; it outlives the screens.
 class PlayInfo {
  public:
-  using Exit = std::function<void()>;
   using Answer = std::function<void(bool)>;
 
   struct Result {
@@ -32,10 +31,6 @@ class PlayInfo {
   static Info::Reward& reward() { return state().reward; }
   static engine::Event<Answer>& onLeave() { return state().onLeave; }
   static engine::Event<Answer>& onLosing() { return state().onLosing; }
-  // Raised by the playing state with its exit action when the hero has lost.
-  static engine::Event<Exit>& onLosed() { return state().onLosed; }
-  // Raised by the playing state with its exit action when the hero has finished.
-  static engine::Event<Exit>& onWin() { return state().onWin; }
   static int& heroId() { return state().heroId; }
   // The food to build; 0 on a bonus level.
   static int& foodId() { return state().foodId; }
@@ -55,8 +50,6 @@ class PlayInfo {
     Info::Reward reward;
     engine::Event<Answer> onLeave;
     engine::Event<Answer> onLosing;
-    engine::Event<Exit> onLosed;
-    engine::Event<Exit> onWin;
     int heroId = 0;
     int foodId = 0;
     Result result;

@@ -12,9 +12,6 @@
 #include "screens/ScreenStack.h"
 #include "services/OroAd.h"
 #include "ui/UiShowHide.h"
-#include "world/Hero.h"
-#include "world/HeroIllusion.h"
-#include "world/PlayGround.h"
 
 REGISTER_COMPONENT(Popup_Prelose);
 
@@ -42,7 +39,7 @@ void Popup_Prelose::Update() {
     if (progress) progress->fillAmount = std::clamp(timer / kOfferSeconds, 0.0f, 1.0f);
     return;
   }
-  Close(false);
+  Close(Oro::ReviveAnswer::TimedOut);
 }
 
 void Popup_Prelose::Back() {
@@ -51,11 +48,15 @@ void Popup_Prelose::Back() {
 }
 
 void Popup_Prelose::Close(bool keepmove) {
+  Close(keepmove ? Oro::ReviveAnswer::Continued : Oro::ReviveAnswer::Declined);
+}
+
+void Popup_Prelose::Close(Oro::ReviveAnswer answer) {
   if (std::exchange(closed_, true)) return;
   counting_ = false;
   Brevon::GameManager::Back(this);
   pause_.Release();
-  if (const Handler handler = std::exchange(callbackFunc, nullptr)) handler(keepmove);
+  if (const Handler handler = std::exchange(callbackFunc, nullptr)) handler(answer);
 }
 
 engine::Routine Popup_Prelose::WatchAdvert() {
@@ -79,10 +80,7 @@ engine::Routine Popup_Prelose::WatchAdvert() {
   revived_ = true;
   pause_.Release();
   timer = std::numeric_limits<float>::max();
-  if (Hero* hero = PlayGround::hero().get()) hero->Revived();
-  if (HeroIllusion* illusion = PlayGround::heroIllusion().get()) {
-    illusion->gameObject()->SetActive(true);
-  }
+  if (callbackFunc) callbackFunc(Oro::ReviveAnswer::Rewarded);
   ShowReady();
 }
 

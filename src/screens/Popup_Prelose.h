@@ -10,12 +10,13 @@
 #include "engine/ui/Image.h"
 #include "flow/BotAnswer.h"
 #include "flow/GameState.h"
+#include "flow/RunResult.h"
 
-// The revive offer: a rewarded advert within a 2-second countdown puts the hero back on the
-// road; declining, letting it run out or a failed advert ends the run as a loss.
+// The revive offer: presents a 2-second countdown with a rewarded advert, then the ready
+// content once the advert paid, and reports each answer of the player to its handler.
 class Popup_Prelose : public Brevon::GameState, public Brevon::BotAnswered {
  public:
-  using Handler = std::function<void(bool keepmove)>;
+  using Handler = std::function<void(Oro::ReviveAnswer answer)>;
 
   static constexpr float kOfferSeconds = 2;
 
@@ -40,9 +41,9 @@ class Popup_Prelose : public Brevon::GameState, public Brevon::BotAnswered {
     f("timer", timer);
   }
 
-  // Stores the handler that receives the answer once.
+  // Stores the handler of the answers: Rewarded once the advert paid, then one closing answer.
   Popup_Prelose* Setup(Handler handler);
-  // Closes the offer and reports keepmove; only the first call counts.
+  // Closes the offer, going on with the revived run or declining; only the first close counts.
   void Close(bool keepmove);
   bool Revived() const { return revived_; }
 
@@ -57,6 +58,7 @@ class Popup_Prelose : public Brevon::GameState, public Brevon::BotAnswered {
  private:
   engine::Routine WatchAdvert();
   void ShowReady();
+  void Close(Oro::ReviveAnswer answer);
 
   // The countdown runs (the popup's update).
   bool counting_ = true;

@@ -12,13 +12,11 @@
 #include "profile/OroProfile.h"
 #include "screens/Popup_Confirm.h"
 #include "screens/Popup_Heros.h"
-#include "screens/Popup_Lose.h"
 #include "screens/Popup_OpenChest.h"
 #include "screens/Popup_Settings.h"
 #include "screens/Popup_Worlds.h"
 #include "screens/ScreenStack.h"
 #include "screens/State_Playing.h"
-#include "screens/State_Win.h"
 #include "services/Ad.h"
 #include "services/Rateus.h"
 #include "ui/UiScreenFade.h"
@@ -75,8 +73,6 @@ void State_Main::Start() {
 
 void State_Main::StartGame() {
   if (!ScreenStack::IsOpen(this) || Brevon::GameManager::CurrentPopup()) return;
-  Oro::PlayInfo::onLosed().Add(&State_Main::OnLose);
-  Oro::PlayInfo::onWin().Add(&State_Main::OnWin);
   Oro::LevelPayout::StartRun();
   Brevon::GameManager::OpenState<State_Playing>(false);
 }
@@ -87,24 +83,6 @@ void State_Main::Back() {
   confirm->Setup(kQuitQuestion, true, true, [](bool quit) {
     if (quit) engine::Application::Quit();
   });
-}
-
-void State_Main::OnWin(const Oro::PlayInfo::Exit& /*exitPlaying*/) {
-  Oro::LevelPayout::PayWin();
-  Brevon::GameManager::OpenState<State_Win>(false);
-}
-
-void State_Main::OnLose(const Oro::PlayInfo::Exit& exitPlaying) {
-  auto* lose = Brevon::GameManager::OpenPopup<Popup_Lose>();
-  const auto rebuild = [exitPlaying] {
-    exitPlaying();
-    PlayGround::Instance().Load();
-  };
-  if (lose) {
-    lose->Setup(rebuild);
-  } else {
-    rebuild();
-  }
 }
 
 template <class T>

@@ -6,8 +6,8 @@
 #include "flow/GameState.h"
 #include "flow/PlayInfo.h"
 
-// The home screen: prepares the next level behind the menu, starts it and settles its
-// outcome through PlayInfo's win and loss handlers.
+// The home screen: prepares the next level behind the menu and starts it; the playing state
+// runs it and presents its end.
 class State_Main : public Brevon::GameState {
  public:
   static constexpr const char* kQuitQuestion = "Quit the game?";
@@ -33,14 +33,12 @@ class State_Main : public Brevon::GameState {
   void Awake() override;
   // Prepares the next level, builds it behind the menu, plays music and animates in.
   void Start() override;
-  // Starts the prepared level: installs the outcome handlers and opens the playing state.
+  // Starts the prepared level: opens the playing state.
   void StartGame();
   // Asks whether to quit.
   void Back() override;
 
  private:
-  static void OnWin(const Oro::PlayInfo::Exit& exitPlaying);
-  static void OnLose(const Oro::PlayInfo::Exit& exitPlaying);
   // Opens popup T over the home screen while it is open (not while it closes).
   template <class T>
   void Open();

@@ -6,10 +6,13 @@
 #include "flow/GameManager.h"
 #include "flow/PlayInfo.h"
 #include "framework/AudioManager.h"
+#include "profile/LevelPayout.h"
+#include "screens/Popup_Lose.h"
 #include "screens/Popup_Pause.h"
 #include "screens/Popup_Prelose.h"
 #include "screens/ScreenStack.h"
 #include "screens/State_Main.h"
+#include "screens/State_Win.h"
 #include "services/Ad.h"
 #include "ui/UiScreenFade.h"
 #include "ui/UiShowHide.h"
@@ -26,6 +29,7 @@ constexpr int kTutorialShapings = 2;
 }  // namespace
 
 void State_Playing::Awake() {
+  run_ = gameObject()->AddComponent<RunController>();
   if (tutorial) tutorial->SetActive(Oro::PlayInfo::level().number < 2);
   PlayGround::Instance().LoadIllusion();
 }
@@ -38,16 +42,11 @@ void State_Playing::Start() {
   if (gemsView && !hasFood) gemsView->SetActive(false);
   Brevon::UiShowHide::ShowAll(*transform());
   tutorialShown_ = tutorial && tutorial->activeSelf();
-  Hero* hero = PlayGround::hero().get();
-  if (hero) {
-    hero->OnStateChanged.Add(*this, [this](Hero::StateMode state) { OnHeroState(state); });
-    hero->Go();
-  }
-  if (Followed* food = PlayGround::followed().get()) {
-    if (followedImage)
-      followedImage->sprite = Oro::Factory::Followeds::GetSprite(Oro::PlayInfo::foodId());
-    food->Go();
-  }
+  if (followedImage && PlayGround::followed())
+    followedImage->sprite = Oro::Factory::Followeds::GetSprite(Oro::PlayInfo::foodId());
+  run_->OnReviveOffer.Add(*this, [this] { OfferRevive(); });
+  StartRoutine(PresentResult());
+  run_->Begin();
   Brevon::AudioManager::PlaySound(Oro::Factory::Sounds().start);
   Infrastructure::Ad::ShowBanner(Infrastructure::Config::AdPlaces().banner);
 }
@@ -55,9 +54,7 @@ void State_Playing::Start() {
 void State_Playing::Update() {
   Hero* hero = PlayGround::hero().get();
   if (!hero) return;
-  const Hero::StateMode state = hero->State();
-  const bool running = state == Hero::StateMode::Moving || state == Hero::StateMode::Impulsed;
-  const float sizeChange = controller && running ? controller->Value() : 0;
+  const float sizeChange = controller && run_->Running() ? controller->Value() : 0;
   if (sizeChange != 0) hero->AddSize(sizeChange);
   FollowTutorial(sizeChange);
   if (heroProgress) heroProgress->SetValueWithoutNotify(hero->Progress());
@@ -85,7 +82,7 @@ void State_Playing::FollowTutorial(float sizeChange) {
 }
 
 void State_Playing::Back() {
-  if (!ScreenStack::IsOpen(this) || finished_ || Brevon::GameManager::CurrentPopup()) return;
+  if (!ScreenStack::IsOpen(this) || run_->Ended() || Brevon::GameManager::CurrentPopup()) return;
   if (auto* pause = Brevon::GameManager::OpenPopup<Popup_Pause>()) {
     pause->Setup([playing = engine::Ref<State_Playing>(this)](bool goHome) {
       if (playing) playing->OnPause(goHome);
@@ -93,59 +90,50 @@ void State_Playing::Back() {
   }
 }
 
-void State_Playing::OnHeroState(Hero::StateMode state) {
-  if (!ScreenStack::IsOpen(this)) return;
-  switch (state) {
-    case Hero::StateMode::Losing:
-      OfferRevive();
-      break;
-    case Hero::StateMode::Losed:
-      Finish(false);
-      break;
-    case Hero::StateMode::Finished:
-      Finish(true);
-      break;
-    default:
-      break;
-  }
-}
-
 void State_Playing::OfferRevive() {
-  if (offer_ && ScreenStack::IsOpen(offer_.get())) return;
-  if (Followed* food = PlayGround::followed().get()) food->SetDisabled(true);
-  offer_ = Brevon::GameManager::OpenPopup<Popup_Prelose>();
-  if (offer_) {
-    offer_->Setup([playing = engine::Ref<State_Playing>(this)](bool keepmove) {
-      if (playing) playing->Revive(keepmove);
-    });
-  } else {
-    Revive(false);
-  }
-}
-
-void State_Playing::Revive(bool keepmove) {
-  Hero* hero = PlayGround::hero().get();
-  if (!hero) return;
-  if (!keepmove) return hero->Losed();
-  hero->Go();
-  hero->AddCombo();
-  if (Followed* food = PlayGround::followed().get()) food->Go();
+  if (!ScreenStack::IsOpen(this)) return;
+  auto* offer = Brevon::GameManager::OpenPopup<Popup_Prelose>();
+  if (!offer) return run_->Answer(Oro::ReviveAnswer::Declined);
+  offer->Setup([run = run_](Oro::ReviveAnswer answer) {
+    if (run) run->Answer(answer);
+  });
 }
 
 void State_Playing::OnPause(bool goHome) {
   if (!goHome) return;
+  run_->Abandon();
   // The run is left under the pause popup's dim: the new level fades in from the veil.
   Brevon::UiScreenFade::CoverAtOnce();
   Brevon::GameManager::ClosePopup(true);
   Brevon::GameManager::OpenState<State_Main>(true);
 }
 
-void State_Playing::Finish(bool won) {
-  if (std::exchange(finished_, true)) return;
-  const engine::Ref<State_Playing> self = this;
-  const Oro::PlayInfo::Exit exit = [self] {
+engine::Routine State_Playing::PresentResult() {
+  const Oro::RunResult result = co_await run_->Result();
+  if (!ScreenStack::IsOpen(this)) co_return;
+  switch (result.outcome) {
+    case Oro::RunOutcome::Won:
+      Oro::LevelPayout::PayWin();
+      Brevon::GameManager::OpenState<State_Win>(false);
+      break;
+    case Oro::RunOutcome::Lost:
+      PresentLoss();
+      break;
+    case Oro::RunOutcome::Abandoned:
+      break;
+  }
+}
+
+// The lose popup leads back home, where the level is built anew.
+void State_Playing::PresentLoss() {
+  const auto leave = [self = engine::Ref<State_Playing>(this)] {
     if (self && self.get() == Brevon::GameManager::CurrentState())
       Brevon::GameManager::Back(self.get());
+    PlayGround::Instance().Load();
   };
-  (won ? Oro::PlayInfo::onWin() : Oro::PlayInfo::onLosed()).Invoke(exit);
+  if (auto* lose = Brevon::GameManager::OpenPopup<Popup_Lose>()) {
+    lose->Setup(leave);
+  } else {
+    leave();
+  }
 }

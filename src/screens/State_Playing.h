@@ -3,18 +3,18 @@
 #include "engine/assets/ReferenceCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "flow/GameState.h"
 #include "framework/ExecutionOrder.h"
-#include "world/Hero.h"
 #include "world/PlayerController.h"
+#include "world/RunController.h"
 
-class Popup_Prelose;
-
-// The screen of a running level: feeds the drag to the hero, shows the hero's and the food's
-// progress, pauses, opens the revive offer and hands the outcome to PlayInfo's handlers.
+// The screen of a running level: owns the run's controller, feeds the drag to the hero, shows
+// the hero's and the food's progress, pauses, presents the revive offer the run asks for and
+// the run's end: the win state, or the lose popup that leads home.
 class State_Playing : public Brevon::GameState {
  public:
   engine::Ref<PlayerController> controller;
@@ -51,19 +51,20 @@ class State_Playing : public Brevon::GameState {
   // Pauses: time stands still under the pause popup.
   void Back() override;
 
+  // The run this screen plays, made with the screen.
+  RunController& run() const { return *run_; }
+
  private:
   // Counts the drags that shaped the hero; the tutorial leaves after the second one and gives
   // way to the lesson's hand while that shows.
   void FollowTutorial(float sizeChange);
-  void OnHeroState(Hero::StateMode state);
   void OfferRevive();
-  void Revive(bool keepmove);
   void OnPause(bool goHome);
-  // Hands the run's outcome to PlayInfo's win or loss handlers, once.
-  void Finish(bool won);
+  // Awaits the run's end and presents it while this screen is open.
+  engine::Routine PresentResult();
+  void PresentLoss();
 
-  engine::Ref<Popup_Prelose> offer_;
-  bool finished_ = false;
+  engine::Ref<RunController> run_;
   int shapings_ = 0;
   bool shaping_ = false;
   bool tutorialShown_ = false;

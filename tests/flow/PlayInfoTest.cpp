@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "flow/PlayInfo.h"
 #include "profile/ProfileFixture.h"
 
@@ -55,10 +56,9 @@ TEST_F(PlayInfoTest, ResetRestoresEveryField) {
   PlayInfo::level().name = "Level 3";
   PlayInfo::level().mode = Oro::Info::Level::Mode::Bonus;
   PlayInfo::level().segments = {1, 2};
-  PlayInfo::onWin().Add([](PlayInfo::Exit) {});
-  PlayInfo::onLosed().Add([](PlayInfo::Exit) {});
-  PlayInfo::onLeave().Add([](PlayInfo::Answer) {});
-  PlayInfo::onLosing().Add([](PlayInfo::Answer) {});
+  const engine::GameObject& owner = *engine::GameObject::Create("Owner");
+  PlayInfo::onLeave().Add(owner, [](PlayInfo::Answer) {});
+  PlayInfo::onLosing().Add(owner, [](PlayInfo::Answer) {});
   PlayInfo::heroId() = 3;
   PlayInfo::foodId() = 2;
   PlayInfo::result().combo = 5;
@@ -70,8 +70,7 @@ TEST_F(PlayInfoTest, ResetRestoresEveryField) {
   EXPECT_EQ(PlayInfo::level().mode, Oro::Info::Level::Mode::Campaign);
   EXPECT_TRUE(PlayInfo::level().segments.empty());
   EXPECT_EQ(PlayInfo::level().foodSpeed, glm::vec2(1, 1));
-  EXPECT_TRUE(PlayInfo::onWin().empty() && PlayInfo::onLosed().empty() &&
-              PlayInfo::onLeave().empty() && PlayInfo::onLosing().empty());
+  EXPECT_TRUE(PlayInfo::onLeave().empty() && PlayInfo::onLosing().empty());
   EXPECT_EQ(PlayInfo::heroId(), 0);
   EXPECT_EQ(PlayInfo::foodId(), 0);
   EXPECT_EQ(PlayInfo::result().combo, 0);

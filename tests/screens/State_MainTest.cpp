@@ -61,7 +61,6 @@ TEST_F(State_MainTest, AClosingHomeScreenStartsNoSecondLevel) {
   home->StartGame();
   home->StartGame();
   EXPECT_EQ(Brevon::GameManager::typeStack().size(), 2u);
-  EXPECT_EQ(Oro::PlayInfo::onWin().size(), 1u);
 }
 
 TEST_F(State_MainTest, BackAsksWhetherToQuitAndNoKeepsEverything) {

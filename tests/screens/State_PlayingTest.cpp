@@ -36,18 +36,22 @@ class State_PlayingTest : public ScreenTest {
   }
 
   // The home screen prepares and builds the player's level; the playing state opens over it.
+  // The run's end is counted; a lost run's lose popup is put away with the next play.
   State_Playing* Play(int level) {
+    Brevon::GameManager::ClosePopup(true);
     Infrastructure::Profile::SetLevel(level);
     Brevon::GameManager::OpenState<State_Main>(true);
     Step();
-    Oro::PlayInfo::onLosed().Add([this](const Oro::PlayInfo::Exit& exit) {
-      ++losses;
-      exit();
-    });
-    Oro::PlayInfo::onWin().Add([this](const Oro::PlayInfo::Exit&) { ++wins; });
     auto* playing = Brevon::GameManager::OpenState<State_Playing>(false);
     screen = playing;
     Step();
+    const engine::Ref<RunController> run = &playing->run();
+    run->Result().OnDone([this, run] {
+      const Oro::RunOutcome outcome = run->Result().await_resume().outcome;
+      ++(outcome == Oro::RunOutcome::Won    ? wins
+         : outcome == Oro::RunOutcome::Lost ? losses
+                                            : abandons);
+    });
     return playing;
   }
 
@@ -84,6 +88,7 @@ class State_PlayingTest : public ScreenTest {
       std::make_shared<Infrastructure::ScriptedAdProvider>();
   int losses = 0;
   int wins = 0;
+  int abandons = 0;
 };
 
 TEST_F(State_PlayingTest, TheTutorialShowsOnTheFirstLevelOnly) {
@@ -127,6 +132,7 @@ TEST_F(State_PlayingTest, HomeFromPauseLeavesTheMainStateAloneAndPaysNothing) {
   EXPECT_EQ(Brevon::GameManager::typeStack().front().name, "State_Main");
   Seconds(2);
   EXPECT_EQ(losses + wins, 0);
+  EXPECT_EQ(abandons, 1);
   EXPECT_EQ(Infrastructure::Profile::Gems(), 0);
 }
 
@@ -199,6 +205,21 @@ TEST_F(State_PlayingTest, AnAdvertAnsweringAfterTheOfferClosedIsIgnored) {
   EXPECT_EQ(hero().State(), Hero::StateMode::Losing);
 }
 
+TEST_F(State_PlayingTest, AnOfferDestroyedMidAdvertLeavesNoHandlerBehind) {
+  State_Playing* playing = Play(2);
+  Seconds(1);
+  Popup_Prelose* offer = Lose();
+  ASSERT_TRUE(TapOn(offer, "#Offer/Revive"));
+  const int combo = Oro::PlayInfo::result().combo;
+  engine::Destroy(offer->gameObject());
+  Step();
+  Frames(Infrastructure::ScriptedAdProvider::kShowFrames + 2);
+  EXPECT_EQ(Oro::PlayInfo::result().combo, combo) << "the rewarded advert revived nobody";
+  EXPECT_EQ(hero().State(), Hero::StateMode::Losing);
+  EXPECT_FALSE(playing->run().Ended());
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
 // Game time stands still exactly while a pause, a revive offer or a full-screen advert is up,
 // however they overlap and whichever of them goes first.
 TEST_F(State_PlayingTest, GameTimeStandsStillWhileAnyHoldIsOpenInAnyOrder) {
@@ -250,23 +271,17 @@ TEST_F(State_PlayingTest, GameTimeStandsStillWhileAnyHoldIsOpenInAnyOrder) {
 
 TEST_F(State_PlayingTest, ALostRunEndsThroughTheLosePopupAndItsButton) {
   Play(2);
-  Oro::PlayInfo::onLosed().Clear();
-  Oro::PlayInfo::onLosed().Add([this](const Oro::PlayInfo::Exit& exit) {
-    Brevon::GameManager::OpenPopup<Popup_Lose>()->Setup([this, exit] {
-      ++losses;
-      exit();
-    });
-  });
   Seconds(1);
   Lose();
   Back();
+  EXPECT_EQ(losses, 1);
   auto* lose = Top<Popup_Lose>();
   ASSERT_NE(lose, nullptr);
   Seconds(1.5);
   Back();
-  Back();
-  EXPECT_EQ(losses, 1) << "the back key acts once";
+  EXPECT_EQ(Top<Popup_Lose>(), nullptr);
   EXPECT_EQ(engine::TypeNameOf(*Brevon::GameManager::CurrentState()), "State_Main");
+  EXPECT_EQ(losses, 1) << "the run ends once";
 }
 
 }  // namespace
