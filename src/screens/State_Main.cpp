@@ -75,8 +75,8 @@ void State_Main::Start() {
 
 void State_Main::StartGame() {
   if (!ScreenStack::IsOpen(this) || Brevon::GameManager::CurrentPopup()) return;
-  Oro::PlayInfo::onLosed().Add(&State_Main::OnLose);
-  Oro::PlayInfo::onWin().Add(&State_Main::OnWin);
+  Oro::PlayInfo::onLosed().AddUnownedForHomeScreen(&State_Main::OnLose);
+  Oro::PlayInfo::onWin().AddUnownedForHomeScreen(&State_Main::OnWin);
   Oro::LevelPayout::StartRun();
   Brevon::GameManager::OpenState<State_Playing>(false);
 }

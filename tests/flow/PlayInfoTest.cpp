@@ -55,10 +55,10 @@ TEST_F(PlayInfoTest, ResetRestoresEveryField) {
   PlayInfo::level().name = "Level 3";
   PlayInfo::level().mode = Oro::Info::Level::Mode::Bonus;
   PlayInfo::level().segments = {1, 2};
-  PlayInfo::onWin().Add([](PlayInfo::Exit) {});
-  PlayInfo::onLosed().Add([](PlayInfo::Exit) {});
-  PlayInfo::onLeave().Add([](PlayInfo::Answer) {});
-  PlayInfo::onLosing().Add([](PlayInfo::Answer) {});
+  const auto won = PlayInfo::onWin().Subscribe([](PlayInfo::Exit) {});
+  const auto lost = PlayInfo::onLosed().Subscribe([](PlayInfo::Exit) {});
+  const auto left = PlayInfo::onLeave().Subscribe([](PlayInfo::Answer) {});
+  const auto losing = PlayInfo::onLosing().Subscribe([](PlayInfo::Answer) {});
   PlayInfo::heroId() = 3;
   PlayInfo::foodId() = 2;
   PlayInfo::result().combo = 5;

@@ -40,11 +40,11 @@ class State_PlayingTest : public ScreenTest {
     Infrastructure::Profile::SetLevel(level);
     Brevon::GameManager::OpenState<State_Main>(true);
     Step();
-    Oro::PlayInfo::onLosed().Add([this](const Oro::PlayInfo::Exit& exit) {
+    lossHeard = Oro::PlayInfo::onLosed().Subscribe([this](const Oro::PlayInfo::Exit& exit) {
       ++losses;
       exit();
     });
-    Oro::PlayInfo::onWin().Add([this](const Oro::PlayInfo::Exit&) { ++wins; });
+    winHeard = Oro::PlayInfo::onWin().Subscribe([this](const Oro::PlayInfo::Exit&) { ++wins; });
     auto* playing = Brevon::GameManager::OpenState<State_Playing>(false);
     screen = playing;
     Step();
@@ -84,6 +84,8 @@ class State_PlayingTest : public ScreenTest {
       std::make_shared<Infrastructure::ScriptedAdProvider>();
   int losses = 0;
   int wins = 0;
+  engine::Subscription lossHeard;
+  engine::Subscription winHeard;
 };
 
 TEST_F(State_PlayingTest, TheTutorialShowsOnTheFirstLevelOnly) {
@@ -251,7 +253,7 @@ TEST_F(State_PlayingTest, GameTimeStandsStillWhileAnyHoldIsOpenInAnyOrder) {
 TEST_F(State_PlayingTest, ALostRunEndsThroughTheLosePopupAndItsButton) {
   Play(2);
   Oro::PlayInfo::onLosed().Clear();
-  Oro::PlayInfo::onLosed().Add([this](const Oro::PlayInfo::Exit& exit) {
+  lossHeard = Oro::PlayInfo::onLosed().Subscribe([this](const Oro::PlayInfo::Exit& exit) {
     Brevon::GameManager::OpenPopup<Popup_Lose>()->Setup([this, exit] {
       ++losses;
       exit();
