@@ -22,11 +22,7 @@ Game* Game::Instance() {
 }
 
 void Game::Awake() {
-  completionHandler_ = Infrastructure::Loader::OnLoadCompleted().Add(&Game::OnLoadCompleted);
-}
-
-void Game::OnDestroy() {
-  Infrastructure::Loader::OnLoadCompleted().Remove(completionHandler_);
+  Infrastructure::Loader::OnLoadCompleted().Add(*this, &Game::OnLoadCompleted);
 }
 
 void Game::OnLoadCompleted() {

@@ -14,12 +14,10 @@ class Game : public GameManager {
   static Game* Instance();
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   static void OnLoadCompleted();
 
-  int completionHandler_ = 0;
   struct State : engine::AppModule {
     engine::Ref<Game> instance;
   };

@@ -22,13 +22,11 @@ RunRecorder::RunRecorder(const std::filesystem::path& file, const RecordingHeade
   engine::Input::SetObserver([this](const engine::InputEvent& event) {
     Write(Recording::Event::Of(engine::Time::frameCount(), event));
   });
-  Brevon::Console::SetLogSavedHook([this](const std::filesystem::path& log) { SaveBeside(log); });
   active_ = this;
 }
 
 RunRecorder::~RunRecorder() {
   engine::Input::SetObserver({});
-  Brevon::Console::SetLogSavedHook({});
   active_ = nullptr;
   out_ << Recording::EndLine(lastFrame_) << '\n';
   out_.flush();
@@ -52,6 +50,11 @@ void RunRecorder::Command(const nlohmann::ordered_json& command) {
 
 void RunRecorder::AfterFrame() {
   lastFrame_ = engine::Time::frameCount();
+  // The console lives per App, the recording for the whole run: join each App's console.
+  if (!logSaved_.active()) {
+    logSaved_ =
+        Brevon::Console::OnLogSaved().Subscribe([this](const auto& log) { SaveBeside(log); });
+  }
   if (lastFrame_ % kDigestFrames != 0) return;
   Write(Recording::Event::Of(lastFrame_, Recording::Event::Kind::Digest, GameDigest::Take()));
   out_.flush();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Recording.h"
+#include "engine/core/Subscription.h"
 
 // Records the run of this process (--record FILE): the header at once, then every input event
 // injected, the driver commands that act on the game, a digest of the game state every
@@ -42,4 +43,5 @@ class RunRecorder {
   std::filesystem::path file_;
   std::ofstream out_;
   std::uint64_t lastFrame_ = 0;
+  engine::Subscription logSaved_;
 };

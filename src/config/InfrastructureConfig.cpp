@@ -1,7 +1,6 @@
 #include "config/InfrastructureConfig.h"
 
 #include "config/DynamicModelText.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "framework/Console.h"
 
@@ -25,9 +24,6 @@ void Config::Save(std::string_view json) {
 }
 
 void Config::OnInitialize() {
-  Brevon::Console::OnDisplayInfo() = [] {
-    return "Ver: " + engine::Application::version() + "\nId: " + Brevon::Console::DisplayDeviceID();
-  };
   dynamicModel = LoadData(dynamicModel);
   if (DebugMode()) Brevon::Console::SetEnabled(true);
 }

@@ -12,12 +12,6 @@ GameManager::State& GameManager::state() {
   return engine::App::Get().Module<State>();
 }
 
-engine::Event<GameState*> GameManager::DoNothingEvent() {
-  engine::Event<GameState*> event;
-  event.Add([](GameState*) {});
-  return event;
-}
-
 void GameManager::LateUpdate() {
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
   if (GameState* popup = CurrentPopup()) {

@@ -98,7 +98,6 @@ class GameManager : public Base {
   static void MakeCurrent(GameState* state);
   static void Close(GameState* screen);
   static void AttachState(GameState* screen);
-  static engine::Event<GameState*> DoNothingEvent();
 
   struct State : engine::AppModule {
     std::vector<ScreenType> typeStack;
@@ -106,8 +105,8 @@ class GameManager : public Base {
     engine::Ref<GameState> currentState;
     std::string statesPath = "States/";
     engine::Ref<engine::Canvas> canvas;
-    engine::Event<GameState*> onBackButton = DoNothingEvent();
-    engine::Event<GameState*> onOpenState = DoNothingEvent();
+    engine::Event<GameState*> onBackButton;
+    engine::Event<GameState*> onOpenState;
   };
   static State& state();
 };

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/core/App.h"
 #include "engine/core/Random.h"
 
 namespace Oro {
-
-Rewards::State& Rewards::state() {
-  return engine::App::Get().Module<State>();
-}
 
 namespace {
 
@@ -51,14 +46,14 @@ Rewards::Result Rewards::GetResult(const Model::Reward& model, int foodIndex) {
 
 std::vector<int> Rewards::MissingChestHeroes() {
   std::vector<int> candidates;
-  if (!state().heroSets) return candidates;
-  const auto sets = state().heroSets();
-  const auto& owns = state().ownsHero;
+  const IHeroes* heroes = Heroes::Find("[Rewards] No heroes are installed; chests give no hero");
+  if (!heroes) return candidates;
+  const auto sets = heroes->HeroSets();
   for (size_t set = 0; set < sets.size(); ++set) {
     if (!sets[set].fromChest) continue;
     for (int index = 0; index < sets[set].heroCount; ++index) {
       const int id = kHeroIdStep * static_cast<int>(set) + index;
-      if (!owns || !owns(id)) candidates.push_back(id);
+      if (!heroes->OwnsHero(id)) candidates.push_back(id);
     }
   }
   return candidates;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
 #include "config/OroModel.h"
-#include "engine/core/AppModule.h"
+#include "engine/core/Installed.h"
 
 namespace Oro {
 
@@ -29,10 +28,15 @@ class Rewards {
 
   static constexpr int kHeroIdStep = 9;
 
-  // The hero catalogue's sets in order; installed by the hero factory, none until then.
-  static std::function<std::vector<HeroSet>()>& heroSets() { return state().heroSets; }
-  // Whether the player owns a hero; installed by the game profile, none owned until then.
-  static std::function<bool(int)>& ownsHero() { return state().ownsHero; }
+  // What the rolls need to know of the heroes; the game installs it at start-up.
+  class IHeroes {
+   public:
+    virtual ~IHeroes() = default;
+    // The hero catalogue's sets in order.
+    virtual std::vector<HeroSet> HeroSets() const = 0;
+    virtual bool OwnsHero(int id) const = 0;
+  };
+  using Heroes = engine::Installed<IHeroes>;
 
   // With param.x percent chance a value from param.y to param.z inclusive, else 0.
   static int GetRandom(glm::ivec3 param);
@@ -42,12 +46,8 @@ class Rewards {
   static Result GetResult(const Model::Reward& model, int foodIndex);
 
  private:
+  // Empty, so no chest hero, while no heroes are installed.
   static std::vector<int> MissingChestHeroes();
-  struct State : engine::AppModule {
-    std::function<std::vector<HeroSet>()> heroSets;
-    std::function<bool(int)> ownsHero;
-  };
-  static State& state();
 };
 
 }  // namespace Oro

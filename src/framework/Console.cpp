@@ -190,9 +190,10 @@ void Console::Update() {
 
 void Console::RefreshInfo() {
   if (engine::Text* label = infoLabel.get()) {
-    label->text = OnDisplayInfo()
-                      ? OnDisplayInfo()()
-                      : "Ver: " + engine::Application::version() + "\nId: " + DisplayDeviceID();
+    const IInfo* info =
+        Info::Find("Console: no information line is installed; shows the plain one");
+    label->text = info ? info->DisplayInfo()
+                       : "Ver: " + engine::Application::version() + "\nId: " + DisplayDeviceID();
   }
   if (engine::Text* label = systemInfo.get()) label->text = GetSystemInfo();
 }
@@ -287,7 +288,7 @@ void Console::SaveLog() {
     return;
   }
   engine::Log::Info("Saved to " + file.string());
-  if (logSaved_) logSaved_(file);
+  state().logSaved.InvokeGuarded(file);
   ShareText(std::string(engine::Application::productName) + " " + engine::Application::version(),
             text);
 }

@@ -7,6 +7,8 @@
 
 #include "engine/core/AppModule.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Installed.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -58,8 +60,13 @@ class Console : public engine::Component {
   static void SetEnabled(bool enabled);
   static Console* instance() { return state().instance.get(); }
 
-  // Gives the information line ("Ver: ...\nId: ...") when set.
-  static std::function<std::string()>& OnDisplayInfo() { return state().OnDisplayInfo; }
+  // Gives the information line ("Ver: ...\nId: ..."); the game installs it.
+  class IInfo {
+   public:
+    virtual ~IInfo() = default;
+    virtual std::string DisplayInfo() const = 0;
+  };
+  using Info = engine::Installed<IInfo>;
 
   // Core::DeviceId in groups of four characters separated by blanks.
   static std::string DisplayDeviceID();
@@ -80,11 +87,9 @@ class Console : public engine::Component {
   static void SaveLog();
   // Hands a text to whichever app the player picks; a failure is logged, never raised.
   static void ShareText(const std::string& title, const std::string& message);
-  // Called with the saved log's file, to put what belongs to a bug report beside it (the
-  // run's recording); empty for nothing.
-  static void SetLogSavedHook(std::function<void(const std::filesystem::path&)> hook) {
-    logSaved_ = std::move(hook);
-  }
+  // Raised with the saved log's file, to put what belongs to a bug report beside it (the
+  // run's recording).
+  static engine::Event<const std::filesystem::path&>& OnLogSaved() { return state().logSaved; }
   static void ClearCache();
   static void ClearData();
   static void PathData();
@@ -99,7 +104,7 @@ class Console : public engine::Component {
   struct State : engine::AppModule {
     State();
     ~State() override;
-    std::function<std::string()> OnDisplayInfo;
+    engine::Event<const std::filesystem::path&> logSaved;
     engine::Ref<Console> instance;
     std::shared_ptr<ConsoleLogIntake> intake = std::make_shared<ConsoleLogIntake>();
     ConsoleLog log;
@@ -111,7 +116,6 @@ class Console : public engine::Component {
     engine::Ref<engine::Text> textVisual;
   };
   static State& state();
-  static inline std::function<void(const std::filesystem::path&)> logSaved_;
   static float Measure(const std::string& text);
 
   void WireControls();

@@ -5,7 +5,6 @@
 #include "config/OroConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Startup.h"
-#include "flow/Rewards.h"
 
 STARTUP_HOOK(AfterSceneLoad, Oro::Profile::Initialize);
 
@@ -13,7 +12,6 @@ namespace Oro {
 
 void Profile::Initialize() {
   SetDataType<ProfileModel>();
-  Rewards::ownsHero() = &Profile::HasHero;
 }
 
 ProfileModel& Profile::Data() {

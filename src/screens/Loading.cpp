@@ -38,7 +38,8 @@ void Loading::Hide() {
 
 void Loading::Initialize() {
   Show();
-  Infrastructure::Loader::OnLoadCompleted().Add([] { HideWhenSettled(); });
+  state().loadCompleted =
+      Infrastructure::Loader::OnLoadCompleted().Subscribe([] { HideWhenSettled(); });
 }
 
 engine::Task<> Loading::HideWhenSettled() {

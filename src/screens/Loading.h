@@ -2,6 +2,7 @@
 
 #include "engine/core/AppModule.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Task.h"
 
 class Popup_Loading;
@@ -30,6 +31,7 @@ class Loading {
   struct State : engine::AppModule {
     int count = 0;
     engine::Ref<Popup_Loading> instance;
+    engine::Subscription loadCompleted;
   };
   static State& state();
 };

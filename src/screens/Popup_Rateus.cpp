@@ -3,21 +3,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Startup.h"
 #include "flow/GameManager.h"
 #include "services/Rateus.h"
 #include "ui/UiShowHide.h"
 
 REGISTER_COMPONENT(Popup_Rateus);
-STARTUP_HOOK(AfterSceneLoad, Popup_Rateus::Initialize);
-
-void Popup_Rateus::Initialize() {
-  Rateus::OpenPrompt() = [](Rateus::Action nextTask) {
-    if (auto* popup = Brevon::GameManager::OpenPopup<Popup_Rateus>()) {
-      popup->Setup(std::move(nextTask));
-    }
-  };
-}
 
 Popup_Rateus* Popup_Rateus::Setup(std::function<void()> onClose) {
   onCloseFunc_ = std::move(onClose);

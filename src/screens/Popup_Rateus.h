@@ -30,9 +30,6 @@ class Popup_Rateus : public Brevon::GameState, public Brevon::BotAnswered {
     f("starButtons", starButtons);
   }
 
-  // Start-up hook: installs the opener of the prompt into Rateus.
-  static void Initialize();
-
   Popup_Rateus* Setup(std::function<void()> onClose);
   void SetRate(int value);
   void Awake() override;

@@ -24,7 +24,7 @@ void Ad::Initialize(std::shared_ptr<IProvider> adProvider) {
   state().provider = std::move(adProvider);
   engine::Log::Info(std::string(kLogName) +
                     "Initialized with Ad provider: " + engine::FullTypeNameOf(*state().provider));
-  state().completionHandler = Loader::OnLoadCompleted().Add(&Ad::ApplyRemoteConfig);
+  state().loadCompleted = Loader::OnLoadCompleted().Subscribe(&Ad::ApplyRemoteConfig);
 }
 
 void Ad::ShowBanner(Place& adPlace) {
@@ -48,7 +48,7 @@ bool AdPlace::IsActive() const {
 }
 
 bool Ad::VerifyAdPlace(const Place& adplace) {
-  if (state().OnValidateAdPlace) return state().OnValidateAdPlace(adplace);
+  if (const IPlaceGate* gate = PlaceGate::Get()) return gate->Allows(adplace);
   const auto& gates = Config::AdPlaces();
   const int level = Profile::Level();
   switch (adplace.type) {

@@ -6,6 +6,8 @@
 
 #include "config/AdPlace.h"
 #include "engine/core/AppModule.h"
+#include "engine/core/Installed.h"
+#include "engine/core/Subscription.h"
 
 namespace Infrastructure {
 
@@ -37,10 +39,14 @@ class Ad {
   // Remote ad-place texts shorter than this are not payloads.
   static constexpr size_t kMinPayloadLength = 5;
 
-  // Replaces the level gate when set.
-  static std::function<bool(const Place&)>& OnValidateAdPlace() {
-    return state().OnValidateAdPlace;
-  }
+  // Whether a place may show now, in place of the level gate (which answers when none is
+  // installed).
+  class IPlaceGate {
+   public:
+    virtual ~IPlaceGate() = default;
+    virtual bool Allows(const Place& adPlace) const = 0;
+  };
+  using PlaceGate = engine::Installed<IPlaceGate>;
 
   // Installs the provider and applies the remote ad places when loading completes; a second
   // provider is ignored.
@@ -59,9 +65,8 @@ class Ad {
   static void ApplyRemoteConfig();
 
   struct State : engine::AppModule {
-    std::function<bool(const Place&)> OnValidateAdPlace;
     std::shared_ptr<IProvider> provider;
-    int completionHandler = 0;
+    engine::Subscription loadCompleted;
   };
   static State& state();
 };

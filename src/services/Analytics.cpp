@@ -38,8 +38,8 @@ void Analytics::Initialize(std::shared_ptr<IAnalytics> analyticsInstance) {
   state().analytics = std::move(analyticsInstance);
   engine::Log::Info(std::string(kLogName) + "Initialized with analytic instance: " +
                     engine::FullTypeNameOf(*state().analytics));
-  Profile::OnEarn().Add(&Resources::Earn);
-  Profile::OnSpend().Add(&Resources::Spend);
+  state().earn = Profile::OnEarn().Subscribe(&Resources::Earn);
+  state().spend = Profile::OnSpend().Subscribe(&Resources::Spend);
   Loader::AddPreloadAction(kFetchPriority, &Analytics::StartFetching);
   Loader::AddPostloadAction(kWaitPriority, &Analytics::WaitForRemoteConfig);
 }

@@ -6,6 +6,7 @@
 
 #include "config/AdPlace.h"
 #include "engine/core/AppModule.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Task.h"
 
 namespace Infrastructure {
@@ -76,6 +77,8 @@ class Analytics {
 
   struct State : engine::AppModule {
     std::shared_ptr<IAnalytics> analytics;
+    engine::Subscription earn;
+    engine::Subscription spend;
     int remoteConfigTries = 0;
     bool remoteConfigReceived = false;
   };

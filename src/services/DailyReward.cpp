@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/OroConfig.h"
+#include "engine/core/App.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Startup.h"
@@ -38,8 +39,13 @@ void TakePayload(const std::string& text) {
 
 }  // namespace
 
+DailyReward::State& DailyReward::state() {
+  return engine::App::Get().Module<State>();
+}
+
 void DailyReward::Initialize() {
-  Infrastructure::Loader::OnLoadCompleted().Add(&DailyReward::ApplyRemoteConfig);
+  state().loadCompleted =
+      Infrastructure::Loader::OnLoadCompleted().Subscribe(&DailyReward::ApplyRemoteConfig);
 }
 
 void DailyReward::ApplyRemoteConfig() {
@@ -57,7 +63,8 @@ void DailyReward::ApplyRemoteConfig() {
     Brevon::Online::Timer::Set(model.timerId, kFirstSessionDelay, 0);
   }
   if (model.interval > kMinReminderInterval && model.notificationText.size() >= kMinPayloadLength) {
-    Brevon::MobileNotification::OnScheduleNotification().Add(&DailyReward::ScheduleReminder);
+    state().reminder =
+        Brevon::MobileNotification::OnScheduleNotification().Subscribe(&ScheduleReminder);
   }
 }
 

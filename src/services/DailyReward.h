@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/core/AppModule.h"
+#include "engine/core/Subscription.h"
+
 namespace Oro {
 
 // The daily reward's rules: remote settings applied when loading completes, the first reward
@@ -29,6 +32,13 @@ class DailyReward {
   static void Restart();
   // "00:59" below an hour, "01:02:05" from an hour on.
   static std::string FormatCountdown(int seconds);
+
+ private:
+  struct State : engine::AppModule {
+    engine::Subscription loadCompleted;
+    engine::Subscription reminder;
+  };
+  static State& state();
 };
 
 }  // namespace Oro

@@ -5,6 +5,7 @@
 
 #include "config/DynamicModelText.h"
 #include "config/InfrastructureConfig.h"
+#include "engine/core/App.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Startup.h"
@@ -26,12 +27,17 @@ std::string CounterKey(size_t index) {
 
 }  // namespace
 
+LocalPush::State& LocalPush::state() {
+  return engine::App::Get().Module<State>();
+}
+
 void LocalPush::Initialize() {
-  Loader::OnLoadCompleted().Add(&LocalPush::SetUp);
+  state().loadCompleted = Loader::OnLoadCompleted().Subscribe(&LocalPush::SetUp);
 }
 
 void LocalPush::SetUp() {
-  Brevon::MobileNotification::OnScheduleNotification().Add(&LocalPush::ScheduleNotifications);
+  state().schedule =
+      Brevon::MobileNotification::OnScheduleNotification().Subscribe(&ScheduleNotifications);
   engine::Log::Info(std::string(kLogName) + "Initialized Notifications.");
   ApplyRemotePlan();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/AppModule.h"
+#include "engine/core/Subscription.h"
+
 namespace Infrastructure {
 
 // The game's reminder plan: at each absence it schedules every item of the dynamic
@@ -17,6 +20,12 @@ class LocalPush {
  private:
   static void SetUp();
   static void ApplyRemotePlan();
+
+  struct State : engine::AppModule {
+    engine::Subscription loadCompleted;
+    engine::Subscription schedule;
+  };
+  static State& state();
 };
 
 }  // namespace Infrastructure

@@ -1,13 +1,8 @@
 #include "services/Rateus.h"
 
-#include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "framework/SocialAndSharing.h"
-
-Rateus::State& Rateus::state() {
-  return engine::App::Get().Module<State>();
-}
 
 int Rateus::Joy() {
   return engine::PlayerPrefs::GetInt(kJoyKey, 0);
@@ -33,11 +28,10 @@ void Rateus::CheckJoy(Action nextTask) {
   if (Joy() >= kPromptJoy && Current() <= kHighestLowRating) {
     SetJoy(-Joy());
     SetCurrent(0);
-    if (OpenPrompt()) {
-      OpenPrompt()(std::move(nextTask));
+    if (IPrompt* prompt = Prompt::Find("[Rateus] No rating prompt is installed; not asked")) {
+      prompt->Open(std::move(nextTask));
       return;
     }
-    engine::Log::Error("[Rateus] No rating prompt is installed");
   }
   if (nextTask) nextTask();
 }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/AppModule.h"
+#include "engine/core/Installed.h"
 
 // The rating prompt's course: happy moments counted in the preference store; at the third the
 // prompt opens, and a player who once chose more than two stars is never asked again.
@@ -20,18 +20,16 @@ class Rateus {
   static int Current();
   static void SetCurrent(int value);
   static void AddJoy(int value);
-  // Opens the prompt (through the installed opener) with nextTask as its continuation, or
-  // runs nextTask at once.
+  // Opens the installed prompt with nextTask as its continuation, or runs nextTask at once.
   static void CheckJoy(Action nextTask);
   // After the prompt: a good rating opens the app's page in the store.
   static void Send();
 
-  // Opens the rating popup; installed by the screens.
-  static std::function<void(Action)>& OpenPrompt() { return state().openPrompt; }
-
- private:
-  struct State : engine::AppModule {
-    std::function<void(Action)> openPrompt;
+  // Opens the rating popup, which runs nextTask once it closes; the game installs it.
+  class IPrompt {
+   public:
+    virtual ~IPrompt() = default;
+    virtual void Open(Action nextTask) = 0;
   };
-  static State& state();
+  using Prompt = engine::Installed<IPrompt>;
 };

@@ -9,7 +9,6 @@
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/assets/PrefabProblems.h"
 #include "engine/core/App.h"
-#include "engine/core/Startup.h"
 #include "flow/Rewards.h"
 #include "framework/ObjectEx.h"
 #include "framework/ResourceEx.h"
@@ -78,17 +77,6 @@ const std::vector<Brevon::ResourceEx::File>& FoodFiles() {
   if (followeds.empty()) followeds = Brevon::ResourceEx::LoadAll(kFollowedsFolder, false);
   return followeds;
 }
-
-std::vector<Rewards::HeroSet> HeroSetsOfCatalogue() {
-  std::vector<Rewards::HeroSet> sets;
-  for (const auto& set : Factory::Heros::All()) {
-    sets.push_back({set->unlockType == HerosConfig::UnlockType::FromChest,
-                    static_cast<int>(set->heros.size())});
-  }
-  return sets;
-}
-
-STARTUP_HOOK(BeforeSceneLoad, Factory::Heros::InstallHeroSets);
 
 }  // namespace
 
@@ -195,8 +183,13 @@ const HerosConfig::Hero* Factory::Heros::GetVisual(int id) {
   return &sets[set]->heros[entry];
 }
 
-void Factory::Heros::InstallHeroSets() {
-  Rewards::heroSets() = HeroSetsOfCatalogue;
+std::vector<Rewards::HeroSet> Factory::Heros::Sets() {
+  std::vector<Rewards::HeroSet> sets;
+  for (const auto& set : All()) {
+    sets.push_back({set->unlockType == HerosConfig::UnlockType::FromChest,
+                    static_cast<int>(set->heros.size())});
+  }
+  return sets;
 }
 
 Followed* Factory::Followeds::Create(engine::Transform& parent) {

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "flow/Rewards.h"
 #include "world/HerosConfig.h"
 #include "world/LevelConfig.h"
 
@@ -105,8 +106,8 @@ class Factory : public Brevon::StaticConfig<Factory> {
     static engine::Ref<HeroIllusion> CreateIllusion(engine::Transform& parent, const Hero* hero);
     // Entry id mod 9 of set id / 9; null when there is none.
     static const HerosConfig::Hero* GetVisual(int id);
-    // Makes Rewards::heroSets() read this catalogue (at start-up, before the first scene).
-    static void InstallHeroSets();
+    // The catalogue's sets as the reward rolls count them.
+    static std::vector<Rewards::HeroSet> Sets();
   };
 
   // The foods of "Game/Followeds/": each file's path holds its model and its icon.

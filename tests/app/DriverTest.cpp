@@ -47,7 +47,7 @@ class DriverTest : public UiTest {
     UiTest::SetUp();
     ok = Element("Ok", {100, 100}, {200, 100});
     ok->AddComponent<engine::Image>();
-    ok->AddComponent<engine::Button>()->onClick.Add([this] { ++clicks; });
+    ok->AddComponent<engine::Button>()->onClick.Add(*ok, [this] { ++clicks; });
     auto* label = Element("Label", ok->transform(), {0, 0}, {200, 100});
     label->AddComponent<engine::Text>()->text = "OK";
     label->GetComponent<engine::Text>()->raycastTarget = false;

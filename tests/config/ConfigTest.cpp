@@ -104,8 +104,6 @@ TEST_F(ConfigTest, DebugModeSwitchesTheConsoleAndPersists) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("FoundationConfigs.DebugMode", -1), 0);
   EXPECT_FALSE(Brevon::Console::Enabled());
   EXPECT_FALSE(Infrastructure::Config::DebugMode());
-  ASSERT_TRUE(Brevon::Console::OnDisplayInfo());
-  EXPECT_EQ(Brevon::Console::OnDisplayInfo()().rfind("Ver: ", 0), 0u);
 }
 
 TEST(AdPlacesModelTest, DefaultModelHasTwentySevenPlaces) {

@@ -81,7 +81,8 @@ TEST_F(GameManagerTest, ResetStackLeavesOnlyTheNewType) {
 
 TEST_F(GameManagerTest, BackRecreatesThePreviousStateButNeverClosesTheLast) {
   std::vector<GameState*> raised;
-  GameManager::OnBackButton().Add([&](GameState* top) { raised.push_back(top); });
+  const auto heard =
+      GameManager::OnBackButton().Subscribe([&](GameState* top) { raised.push_back(top); });
   Ref<StateA> firstA = GameManager::OpenState<StateA>(false);
   StateB* b = GameManager::OpenState<StateB>(false);
   GameManager::Back(b);
@@ -97,7 +98,7 @@ TEST_F(GameManagerTest, BackRecreatesThePreviousStateButNeverClosesTheLast) {
 
 TEST_F(GameManagerTest, BackOfAScreenThatIsNotOpenRaisesNothing) {
   int raised = 0;
-  GameManager::OnBackButton().Add([&](GameState*) { ++raised; });
+  const auto heard = GameManager::OnBackButton().Subscribe([&](GameState*) { ++raised; });
   GameManager::OpenState<StateA>(false);
   auto* stray = GameObject::CreateUI("stray")->AddComponent<PopupA>();
   GameManager::Back(stray);
@@ -218,7 +219,8 @@ TEST_F(GameManagerTest, ScreensAttachToTheRegisteredCanvas) {
 
 TEST_F(GameManagerTest, OpenEventAndIsEmpty) {
   std::vector<GameState*> opened;
-  GameManager::OnOpenState().Add([&](GameState* screen) { opened.push_back(screen); });
+  const auto heard =
+      GameManager::OnOpenState().Subscribe([&](GameState* screen) { opened.push_back(screen); });
   EXPECT_TRUE(GameManager::IsEmpty());
   auto* state = GameManager::OpenState<StateA>(false);
   auto* popup = GameManager::OpenPopup<PopupA>();

@@ -43,7 +43,7 @@ class LoaderTest : public FlowTest {
  protected:
   void SetUp() override {
     FlowTest::SetUp();
-    Loader::OnLoadCompleted().Add([this] { ++completions; });
+    completed = Loader::OnLoadCompleted().Subscribe([this] { ++completions; });
   }
 
   void StartLoader() { Loader::OnRuntimeInitialize(); }
@@ -60,6 +60,7 @@ class LoaderTest : public FlowTest {
   }
 
   int completions = 0;
+  engine::Subscription completed;
   std::vector<std::string> journal;
 };
 
@@ -78,7 +79,8 @@ TEST_F(LoaderTest, PhasesRunInOrderAndActionsByPriorityOneAfterAnother) {
   AddWork(false, 50, 1);
   AddWork(false, 20, 5);
   AddWork(true, 10, 3);
-  Loader::OnLoadCompleted().Add([this] { journal.push_back("completed"); });
+  const auto journaled =
+      Loader::OnLoadCompleted().Subscribe([this] { journal.push_back("completed"); });
   StartLoader();
   Step(20);
   EXPECT_EQ(journal, (std::vector<std::string>{"start 10", "end 10", "start 20", "end 20",
@@ -107,14 +109,14 @@ TEST_F(LoaderTest, FailingActionsAreLoggedAndTheNextOneRuns) {
 TEST_F(LoaderTest, CompletionHandlersRunOnceEvenWhenOneThrows) {
   int later = 0;
   ExpectError("handler failure");
-  Loader::OnLoadCompleted().Add([] { throw std::runtime_error("handler failure"); });
-
-  Loader::OnLoadCompleted().Add([&] { ++later; });
+  const auto throwing =
+      Loader::OnLoadCompleted().Subscribe([] { throw std::runtime_error("handler failure"); });
+  const auto counting = Loader::OnLoadCompleted().Subscribe([&] { ++later; });
   StartLoader();
   Step();
   EXPECT_TRUE(Logged("handler failure"));
   EXPECT_EQ(later, 1);
-  Loader::OnLoadCompleted().Add([&] { ++later; });
+  const auto tooLate = Loader::OnLoadCompleted().Subscribe([&] { ++later; });
   Step(5);
   EXPECT_EQ(later, 1);
 }

@@ -19,12 +19,15 @@ class PlayInfoRewardsTest : public ProfileFixture {
     engine::Random::InitState(20240611);
   }
 
-  // Sets: 0 bought with gems (3 heroes), 1 from chests (2), 2 from chests (9).
-  static void InstallHeroSets() {
-    Rewards::heroSets() = [] {
-      return std::vector<Rewards::HeroSet>{{false, 3}, {true, 2}, {true, 9}};
-    };
-  }
+  // Sets: 0 bought with gems (3 heroes), 1 from chests (2), 2 from chests (9); owned as the
+  // profile says.
+  struct HeroesDouble : Rewards::IHeroes {
+    std::vector<Rewards::HeroSet> HeroSets() const override {
+      return {{false, 3}, {true, 2}, {true, 9}};
+    }
+    bool OwnsHero(int id) const override { return Oro::Profile::HasHero(id); }
+  };
+  static void InstallHeroSets() { Rewards::Heroes::Install(std::make_shared<HeroesDouble>()); }
 
   template <class Draw>
   static std::vector<int> Draws(int count, const Draw& draw) {
@@ -54,7 +57,8 @@ TEST_F(PlayInfoRewardsTest, GetRandomPaysWithItsChanceInsideTheInclusiveRange) {
 }
 
 TEST_F(PlayInfoRewardsTest, GetHeroPicksAMissingChestHeroWithOneMorePercentThanItsChance) {
-  EXPECT_EQ(Rewards::GetHero({100, 0, 0}), 0);  // no hero catalogue yet
+  EXPECT_EQ(Rewards::GetHero({100, 0, 0}), 0);
+  EXPECT_TRUE(Logged("[Rewards] No heroes are installed; chests give no hero"));
   InstallHeroSets();
   Oro::Profile::AddHero(9);
   Oro::Profile::AddHero(20);

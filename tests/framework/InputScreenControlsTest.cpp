@@ -430,7 +430,7 @@ class UiPlayerControllerBaseTest : public InputScreenControlsTest {
     InputScreenControlsTest::SetUp();
     control = Target("Pad", canvas->transform(), {360, 640}, {200, 200})
                   ->AddComponent<Brevon::UiPlayerControllerBase>();
-    control->onStateChanged.Add([this](State state) { changes.push_back(state); });
+    control->onStateChanged.Add(*control, [this](State state) { changes.push_back(state); });
   }
 
   using State = Brevon::UiPlayerControllerBase::State;

@@ -52,11 +52,13 @@ TEST_F(JniBridgeTest, AnAdvertLoadsAndShowsWithItsCallbackMessagesInOrder) {
       events.push_back(std::string(name) + " " + std::to_string(static_cast<int>(type)));
     };
   };
-  Nimbra::Events::OnAdLoaded() = record("loaded");
-  Nimbra::Events::OnAdLoadFailed() = record("load failed");
-  Nimbra::Events::OnAdShowed() = record("showed");
-  Nimbra::Events::OnAdRewarded() = record("rewarded");
-  Nimbra::Events::OnAdClosed() = record("closed");
+  const engine::Subscription listening[] = {
+      Nimbra::Events::OnAdLoaded().Subscribe(record("loaded")),
+      Nimbra::Events::OnAdLoadFailed().Subscribe(record("load failed")),
+      Nimbra::Events::OnAdShowed().Subscribe(record("showed")),
+      Nimbra::Events::OnAdRewarded().Subscribe(record("rewarded")),
+      Nimbra::Events::OnAdClosed().Subscribe(record("closed")),
+  };
   Nimbra::Ad::LoadRewarded();
   Nimbra::Ad::LoadInterstitial();
   EXPECT_TRUE(events.empty()) << "messages wait for the frame";
@@ -227,9 +229,8 @@ TEST_F(JniBridgeTest, FailuresAreCleanJavaExceptionsAndTheBridgeGoesOn) {
 TEST_F(JniBridgeTest, ANullTextFromJavaArrivesAsAnEmptyMessage) {
   Nimbra::Initialize();
   std::vector<std::string> loaded;
-  Nimbra::Events::OnPlayServiceLoadData() = [&](const std::string& data) {
-    loaded.push_back(data);
-  };
+  const auto heard = Nimbra::Events::OnPlayServiceLoadData().Subscribe(
+      [&](const std::string& data) { loaded.push_back(data); });
   Nimbra::PlayServices::Load("never.saved");
   Nimbra::PlayServices::Save("oro.profile.data", "{\"gems\":3}", "Automated saved data");
   Nimbra::PlayServices::Load("oro.profile.data");

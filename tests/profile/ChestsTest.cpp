@@ -7,6 +7,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SaveWriter.h"
 #include "profile/HeroShop.h"
+#include "profile/PlayerHeroes.h"
 #include "world/Factory.h"
 
 namespace {
@@ -18,7 +19,7 @@ class ChestsTest : public ProfileFixture {
   void SetUp() override {
     ProfileFixture::SetUp();
     Oro::Profile::Initialize();
-    Oro::Factory::Heros::InstallHeroSets();
+    Oro::Rewards::Heroes::Install(std::make_shared<Oro::PlayerHeroes>());
     Oro::Profile::AddHero(0);
   }
 };

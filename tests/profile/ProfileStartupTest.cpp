@@ -51,7 +51,7 @@ class ProfileStartupTest : public ProfileFixture {
 
 TEST_F(ProfileStartupTest, FreshStartCountsSessionOneAndFiresFirstSessionOnceThenTwo) {
   int firstSessions = 0;
-  Profile::OnFirstSession().Add([&] { ++firstSessions; });
+  const auto heard = Profile::OnFirstSession().Subscribe([&] { ++firstSessions; });
   Start();
   EXPECT_TRUE(Logged("[Profile] Loading player profile"));
   EXPECT_TRUE(Logged("[Profile] Loaded player profile. session: 1"));
@@ -72,7 +72,7 @@ TEST_F(ProfileStartupTest, FreshStartCountsSessionOneAndFiresFirstSessionOnceThe
   EXPECT_EQ(firstSessions, 1);
 
   Relaunch();
-  Profile::OnFirstSession().Add([&] { ++firstSessions; });
+  const auto heardAgain = Profile::OnFirstSession().Subscribe([&] { ++firstSessions; });
   Start();
   EXPECT_TRUE(Logged("[Profile] Loaded player profile. session: 2"));
   EXPECT_FALSE(Logged("[Profile] Invoked first session"));
@@ -155,7 +155,7 @@ TEST_F(ProfileStartupTest, AnUnreadableFileStaysWhereItIsAndNoFirstSessionStarts
   ExpectError("[Profile] Not saving over the stored profile that could not be read");
   std::filesystem::create_directories(StoredFile() / "unreadable");
   int firstSessions = 0;
-  Profile::OnFirstSession().Add([&] { ++firstSessions; });
+  const auto heard = Profile::OnFirstSession().Subscribe([&] { ++firstSessions; });
 
   Start();
   EXPECT_TRUE(Logged("Is a directory"));
@@ -174,7 +174,7 @@ TEST_F(ProfileStartupTest, ABrokenSessionCounterIsLoggedAndGrantsNoFirstSessionA
   record.sessions.c += 1;
   Brevon::PlayerPrefsEx::SetObject(Profile::kStoreKey, record);
   int firstSessions = 0;
-  Profile::OnFirstSession().Add([&] { ++firstSessions; });
+  const auto heard = Profile::OnFirstSession().Subscribe([&] { ++firstSessions; });
 
   Start();
   EXPECT_EQ(std::count_if(logs.begin(), logs.end(),

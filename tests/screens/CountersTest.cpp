@@ -65,7 +65,7 @@ TEST_F(CountersTest, EachArrivingParticleAddsItsShareOfTheAmount) {
   Step();
   EXPECT_TRUE(gems->resourceParticle->quads().empty());
   int arrivals = 0;
-  gems->resourceParticle->OnQuadStop.Add([&] { ++arrivals; });
+  gems->resourceParticle->OnQuadStop.Add(*gems->resourceParticle, [&] { ++arrivals; });
   UiGemsPresenter::Add(*source->transform(), 100);
   EXPECT_FLOAT_EQ(gems->currentStepValue, 5);
   Seconds(2.5);

@@ -5,6 +5,7 @@
 #include "ScreenTest.h"
 #include "config/InfrastructureConfig.h"
 #include "profile/Chests.h"
+#include "profile/PlayerHeroes.h"
 #include "screens/Popup_Rewards.h"
 #include "screens/UiChestReward.h"
 #include "services/AdProviderDouble.h"
@@ -16,7 +17,7 @@ class Popup_OpenChestTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Oro::Factory::Heros::InstallHeroSets();
+    Oro::Rewards::Heroes::Install(std::make_shared<Oro::PlayerHeroes>());
     Infrastructure::Ad::Initialize(ads);
     auto& places = Infrastructure::Config::AdPlaces();
     places.interstitialMinLevel = places.rewardedMinLevel = 0;

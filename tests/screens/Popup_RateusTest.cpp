@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/platform/IntentsDouble.h"
 #include "engine/platform/Platform.h"
+#include "screens/RateusPrompt.h"
 #include "services/Rateus.h"
 
 namespace {
@@ -15,7 +16,7 @@ class Popup_RateusTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     engine::Platform::SetIntents(intents);
-    Popup_Rateus::Initialize();
+    Rateus::Prompt::Install(std::make_shared<RateusPrompt>());
     Rateus::SetJoy(3);
     Rateus::CheckJoy([this] { ++continued; });
     screen = Brevon::GameManager::CurrentPopup();

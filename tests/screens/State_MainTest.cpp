@@ -5,6 +5,7 @@
 #include "ScreenTest.h"
 #include "flow/PlayInfo.h"
 #include "profile/HeroShop.h"
+#include "profile/PlayerHeroes.h"
 #include "profile/Profile.h"
 #include "profile/ProfileCommands.h"
 #include "screens/InstagramReward.h"
@@ -13,6 +14,7 @@
 #include "screens/Popup_Rateus.h"
 #include "screens/Popup_Rewards.h"
 #include "screens/Popup_Settings.h"
+#include "screens/RateusPrompt.h"
 #include "screens/UiDailyReward.h"
 #include "services/Rateus.h"
 #include "ui/UiShowHide.h"
@@ -87,7 +89,7 @@ class State_MainCountersTest : public ScreenTest {
 
 // Spending and the console's adds reach the home screen's counter within a second, rolling.
 TEST_F(State_MainCountersTest, TheGemCounterFollowsEveryChangeOfTheProfile) {
-  Oro::Factory::Heros::InstallHeroSets();
+  Oro::Rewards::Heroes::Install(std::make_shared<Oro::PlayerHeroes>());
   Infrastructure::Profile::EarnGems(Oro::HeroShop::Price(0) + 40, "test", "start");
   Open<State_Main>();
   Seconds(1.5);
@@ -126,7 +128,7 @@ TEST_F(State_MainCountersTest, PaidGemsWaitForTheirFlightFromTheRewardPopup) {
 // The chest board and the rating prompt that a win brings open over the home screen, its
 // counters shown.
 TEST_F(State_MainTest, PopupsOnArrivalOpenOverTheShownHomeScreen) {
-  Popup_Rateus::Initialize();
+  Rateus::Prompt::Install(std::make_shared<RateusPrompt>());
   Rateus::SetJoy(Rateus::kPromptJoy);
   Oro::Profile::SetKeys(Oro::Profile::kMaxKeys);
   Open<State_Main>();

@@ -4,6 +4,7 @@
 
 #include "ScreenTest.h"
 #include "engine/assets/PrefabInstantiator.h"
+#include "profile/PlayerHeroes.h"
 #include "world/Factory.h"
 
 namespace {
@@ -13,7 +14,7 @@ class UiChestRewardTest : public ScreenTest {};
 // What rises out of a chest says what it paid: gems with their gem, a hero by its face on a
 // backdrop, and an empty chest no icon at all.
 TEST_F(UiChestRewardTest, ShowsWhatTheChestPaid) {
-  Oro::Factory::Heros::InstallHeroSets();
+  Oro::Rewards::Heroes::Install(std::make_shared<Oro::PlayerHeroes>());
   const int hero = 3;
   const auto face = Oro::Factory::Heros::GetVisual(hero)->sprite;
   struct Case {

@@ -76,9 +76,13 @@ TEST_F(AdTest, TheLevelGateRefusesUntilTheLevelIsAboveIt) {
   EXPECT_EQ(analytics->Calls("request"), std::vector<std::string>{"request 1 campaign_losing"});
 }
 
+struct BannersOnly : Ad::IPlaceGate {
+  bool Allows(const Ad::Place& place) const override { return place.name == "banner"; }
+};
+
 TEST_F(AdTest, AGateOverrideReplacesTheLevelGate) {
   Gates(10, 10, 10);
-  Ad::OnValidateAdPlace() = [](const Ad::Place& place) { return place.name == "banner"; };
+  Ad::PlaceGate::Install(std::make_shared<BannersOnly>());
   Ad::ShowBanner(Places(&Infrastructure::Model::AdPlaces::banner));
   ShowRewarded(Places(&Infrastructure::Model::AdPlaces::rewardClaim));
   EXPECT_EQ(answers, std::vector<bool>{false});

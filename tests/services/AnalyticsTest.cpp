@@ -59,7 +59,7 @@ TEST_F(AnalyticsTest, AThrowingServiceIsLoggedAndYieldsTheDefault) {
 TEST_F(AnalyticsTest, AFailingFetchIsTriedFiveTimesHalfASecondApartAndLoadingCompletes) {
   analytics->fetchAnswer = false;
   bool completed = false;
-  Loader::OnLoadCompleted().Add([&] { completed = true; });
+  const auto heard = Loader::OnLoadCompleted().Subscribe([&] { completed = true; });
   Install();
   Step();
   EXPECT_EQ(Analytics::remoteConfigTries(), 1);

@@ -9,14 +9,21 @@
 
 namespace {
 
+// Counts the prompts and keeps the continuation of the last one.
+struct PromptDouble : Rateus::IPrompt {
+  void Open(Rateus::Action next) override {
+    ++prompts;
+    onClose = std::move(next);
+  }
+  int prompts = 0;
+  Rateus::Action onClose;
+};
+
 class RateusTest : public ConfigFixture {
  protected:
   void SetUp() override {
     ConfigFixture::SetUp();
-    Rateus::OpenPrompt() = [this](Rateus::Action next) {
-      ++prompts;
-      onClose = std::move(next);
-    };
+    Rateus::Prompt::Install(prompt);
   }
   // One arrival on the home screen after a run that paid.
   void HappyMoment() {
@@ -24,9 +31,10 @@ class RateusTest : public ConfigFixture {
     Rateus::CheckJoy([this] { ++continued; });
   }
 
-  int prompts = 0;
+  std::shared_ptr<PromptDouble> prompt = std::make_shared<PromptDouble>();
+  int& prompts = prompt->prompts;
+  Rateus::Action& onClose = prompt->onClose;
   int continued = 0;
-  Rateus::Action onClose;
 };
 
 TEST_F(RateusTest, TheThirdHappyMomentPromptsAndLowRatingsAskAgainSixLater) {
@@ -52,6 +60,15 @@ TEST_F(RateusTest, APlayerWhoGaveMoreThanTwoStarsIsNeverAskedAgain) {
   Rateus::CheckJoy([this] { ++continued; });
   EXPECT_EQ(prompts, 0);
   EXPECT_EQ(continued, 1);
+}
+
+TEST_F(RateusTest, ANewAppHasNoPromptAndGoesOnAtOnce) {
+  RestartApp();
+  Rateus::SetJoy(3);
+  Rateus::CheckJoy([this] { ++continued; });
+  EXPECT_EQ(prompts, 0) << "the earlier App's prompt is not asked";
+  EXPECT_EQ(continued, 1);
+  EXPECT_TRUE(Logged("[Rateus] No rating prompt is installed; not asked"));
 }
 
 TEST_F(RateusTest, SendingOpensTheStoreOnlyAboveTwoStars) {

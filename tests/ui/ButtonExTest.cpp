@@ -52,7 +52,7 @@ TEST_F(ButtonExTest, AJuicyButtonDimsAsAWholeAndStopsItsSparkle) {
   button->gameObject()->AddComponent<engine::CanvasGroup>();
   auto* juicy = button->gameObject()->AddComponent<Brevon::UiJuicyButton>();
   int clicks = 0;
-  juicy->onClick.Add([&] { ++clicks; });
+  juicy->onClick.Add(*juicy, [&] { ++clicks; });
   Step();
   EXPECT_FLOAT_EQ(juicy->disabledColorAlpha, 0.4f);
   EXPECT_FLOAT_EQ(button->colors.disabledColor.a, 1);

@@ -20,7 +20,7 @@ class UIDragableTest : public UiTest {
     engine::GameObject* board = Element("Board", {0, 0}, {720, 1280});
     engine::GameObject* piece = Element("Piece", board->transform(), {100, 100}, {50, 50});
     drag = piece->AddComponent<UIDragable>();
-    drag->OnStateChanged.Add([this](UIDragable::State state) { states.push_back(state); });
+    drag->OnStateChanged.Add(*drag, [this](UIDragable::State state) { states.push_back(state); });
     Step();
   }
   engine::PointerEventData At(glm::vec2 point) {

@@ -13,8 +13,8 @@ class UiSimpleParticleTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     particle = Element("Particles", {0, 0}, {40, 40})->AddComponent<Brevon::UiSimpleParticle>();
-    particle->OnQuadStop.Add([this] { ++quadStops; });
-    particle->OnParticleStop.Add([this] { ++particleStops; });
+    particle->OnQuadStop.Add(*particle, [this] { ++quadStops; });
+    particle->OnParticleStop.Add(*particle, [this] { ++particleStops; });
   }
 
   // Vertices of the mesh the canvas draws.

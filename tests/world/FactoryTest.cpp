@@ -193,9 +193,7 @@ TEST_F(FactoryTest, GetVisualAddressesNineHeroesPerSet) {
 
 TEST_F(FactoryTest, TheHeroSetsAreTheRewardsHeroCatalogue) {
   WriteHeroSets({3, 9});
-  Factory::Heros::InstallHeroSets();
-  ASSERT_TRUE(Oro::Rewards::heroSets());
-  const auto sets = Oro::Rewards::heroSets()();
+  const auto sets = Factory::Heros::Sets();
   ASSERT_EQ(sets.size(), 2u);
   EXPECT_FALSE(sets[0].fromChest);
   EXPECT_EQ(sets[0].heroCount, 3);

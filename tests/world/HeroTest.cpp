@@ -25,7 +25,7 @@ class HeroTest : public WorldFixture {
     MakeFloor();
     MakePiece({{0, 0, 0}, {0, 0, 50}, {0, 0, 100}});
     hero = MakeHero();
-    hero->OnStateChanged.Add([this](State state) { changes.push_back(state); });
+    hero->OnStateChanged.Add(*hero, [this](State state) { changes.push_back(state); });
     Step();
   }
 
@@ -209,7 +209,7 @@ TEST_F(HeroTest, ReviveStopsTheHeroOnItsWaypointSmallestAndReadyForACombo) {
 
 TEST_F(HeroTest, TheHeroFinishesWithinOneUnitOfTheEnd) {
   float distanceAtFinish = -1;
-  hero->OnStateChanged.Add([&](State state) {
+  hero->OnStateChanged.Add(*hero, [&](State state) {
     if (state == State::Finished) distanceAtFinish = movement().Distance();
   });
   hero->Go();

@@ -19,7 +19,7 @@ class ObstacleTest : public TrackFixture {
     MakeFloor();
     MakePiece({{0, 0, 0}, {0, 0, 50}, {0, 0, 100}});
     hero = MakeHero();
-    hero->OnStateChanged.Add([this](State state) { changes.push_back(state); });
+    hero->OnStateChanged.Add(*hero, [this](State state) { changes.push_back(state); });
     obstacle = MakeObstacle({0, 0.5f, 4});
     object = obstacle->gameObject();
     Step();

@@ -32,7 +32,7 @@ class TrackPickupsTest : public TrackFixture {
       "children": [{"name": "Trigger", "components": [{"type": "Gem"}]}]})");
     assets.Write("Game/Templates/Key", R"({"name": "Key"})");
     hero = MakeStandingHero();
-    hero->OnStateChanged.Add([this](State state) { changes.push_back(state); });
+    hero->OnStateChanged.Add(*hero, [this](State state) { changes.push_back(state); });
     Step();
   }
 

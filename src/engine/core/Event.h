@@ -7,22 +7,34 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 
-// A list of handlers called in the order they were added. A handler added with its owner is
-// skipped, and dropped, once the owner is destroyed. Handlers may add and remove handlers
-// while the event runs: the added ones are called from the next time on, the removed ones
-// no more.
+// A list of handlers called in the order they were added. Every handler has an owner: an
+// Object (the handler is skipped, and dropped, once the owner is destroyed) or the
+// Subscription that Subscribe returns (the handler goes when the subscription does). Handlers
+// may add and remove handlers while the event runs: the added ones are called from the next
+// time on, the removed ones no more.
 template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
+  Event() = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
   // Returns an id for Remove.
-  int Add(Handler handler) { return Insert({}, false, std::move(handler)); }
   int Add(const Object& owner, Handler handler) {
     return Insert(owner.weak_from_this(), true, std::move(handler));
+  }
+  // For a listener that is no Object (an App module, a service): the handler stays while the
+  // returned subscription lives.
+  Subscription Subscribe(Handler handler) {
+    if (!alive_) alive_ = std::make_shared<bool>(true);
+    const int id = Insert({}, false, std::move(handler));
+    return Subscription(alive_, [this, id] { Remove(id); });
   }
   void Remove(int id) {
     for (auto& entry : entries_) {
@@ -112,6 +124,8 @@ class Event {
   std::vector<std::unique_ptr<Entry>> entries_;
   int nextId_ = 1;
   int running_ = 0;
+  // Tells subscriptions whether this event still exists; made by the first Subscribe.
+  std::shared_ptr<bool> alive_;
 };
 
 }  // namespace engine

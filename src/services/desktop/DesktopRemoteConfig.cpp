@@ -23,7 +23,8 @@ bool IsAddress(const std::string& source) {
 }  // namespace
 
 void DesktopRemoteConfig::Fetch() {
-  DesktopSdkHost::Get().After(settings_.remoteConfigDelaySeconds, [this] {
+  DesktopSdkHost::Get().After(settings_.remoteConfigDelaySeconds, [this, alive = Alive()] {
+    if (alive.expired()) return;
     if (settings_.remoteConfigFails) return Answer(std::nullopt);
     IsAddress(settings_.remoteConfig) ? Download() : Read();
   });
@@ -42,7 +43,8 @@ void DesktopRemoteConfig::Read() {
 void DesktopRemoteConfig::Download() {
   Brevon::Http::DownloadText(
       settings_.remoteConfig,
-      [this](std::optional<std::string> text) {
+      [this, alive = Alive()](std::optional<std::string> text) {
+        if (alive.expired()) return;
         if (!text) {
           engine::Log::Warning("[Nimbra] Could not fetch the remote config " +
                                settings_.remoteConfig);

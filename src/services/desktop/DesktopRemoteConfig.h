@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,9 +26,13 @@ class DesktopRemoteConfig {
   void Read();
   void Download();
   void Answer(std::optional<std::string> payload) const;
+  std::weak_ptr<bool> Alive() const { return alive_; }
 
   const DesktopSdkSettings& settings_;
   std::map<std::string, std::string> values_;
+  // The delay and the download answer later: they do nothing once this stand-in is gone (a
+  // bridge replaced while a fetch is under way).
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace OrvelNimbra::Desktop

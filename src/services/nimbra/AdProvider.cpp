@@ -162,29 +162,23 @@ void AdProvider::Start() {
 void AdProvider::AssignEvents() {
   using Events = OrvelNimbra::Events;
   using Type = OrvelNimbra::AdType;
-  const engine::Ref<AdProvider> self(this);
-  // Each handler asks for its provider first: the slots outlive the component.
-  const auto with = [self](auto action) {
-    return [self, action](Type type) {
-      if (auto* provider = self.get()) action(*provider, type);
-    };
-  };
-  Events::OnAdLoaded() = with([](AdProvider& p, Type type) { p.OnLoaded(type); });
-  Events::OnAdLoadFailed() = with([](AdProvider& p, Type type) { p.OnLoadFailed(type); });
-  Events::OnAdShowed() = with([](AdProvider& p, Type type) {
+  // The provider owns its handlers: they go with it.
+  Events::OnAdLoaded().Add(*this, [this](Type type) { OnLoaded(type); });
+  Events::OnAdLoadFailed().Add(*this, [this](Type type) { OnLoadFailed(type); });
+  Events::OnAdShowed().Add(*this, [this](Type type) {
     if (type == Type::Interstitial || type == Type::Rewarded)
-      p.SlotOf(type)->SetState(AdState::Empty);
+      SlotOf(type)->SetState(AdState::Empty);
   });
-  Events::OnAdClosed() = with([](AdProvider& p, Type type) {
-    if (type == Type::Interstitial || type == Type::Rewarded) p.SlotOf(type)->Call(false);
+  Events::OnAdClosed().Add(*this, [this](Type type) {
+    if (type == Type::Interstitial || type == Type::Rewarded) SlotOf(type)->Call(false);
   });
-  Events::OnAdRewarded() = with([](AdProvider& p, Type type) {
+  Events::OnAdRewarded().Add(*this, [this](Type type) {
     if (type != Type::Rewarded) return;
-    p.rewareded.SetRewarded(true);
-    p.rewareded.Call(false);
+    rewareded.SetRewarded(true);
+    rewareded.Call(false);
   });
-  Events::OnAdShowFailed() = with([](AdProvider& p, Type type) {
-    if (AdInfo* info = p.SlotOf(type)) info->Call(true);
+  Events::OnAdShowFailed().Add(*this, [this](Type type) {
+    if (AdInfo* info = SlotOf(type)) info->Call(true);
   });
 }
 

@@ -65,14 +65,15 @@ void Analytics::FetchRemoteConfig(std::function<void(bool)> onReceived) {
       engine::Log::Warning(std::string(logName) + "A second remote config answer; ignored");
     }
   };
-  OrvelNimbra::Events::OnRemoteConfigFetched() = [deliver](const std::string& text) {
-    LogLine("Remote config received :\n" + OrvelNimbra::Abridged(text));
-    deliver(true);
-  };
-  OrvelNimbra::Events::OnRemoteConfigFailed() = [deliver] {
+  remoteConfigFetched_ =
+      OrvelNimbra::Events::OnRemoteConfigFetched().Subscribe([deliver](const std::string& text) {
+        LogLine("Remote config received :\n" + OrvelNimbra::Abridged(text));
+        deliver(true);
+      });
+  remoteConfigFailed_ = OrvelNimbra::Events::OnRemoteConfigFailed().Subscribe([deliver] {
     LogLine("Failed to fetch remote config!");
     deliver(false);
-  };
+  });
   OrvelNimbra::RemoteConfig::FetchRemoteConfig();
 }
 

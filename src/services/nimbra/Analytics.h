@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "services/Analytics.h"
 
 namespace OrvelNimbra {
@@ -42,6 +43,9 @@ class Analytics : public Infrastructure::Analytics::IAnalytics {
   static std::string TypeName(Infrastructure::AdType adType);
 
   std::map<std::string, std::string> eventParams;
+  // The handlers of the last fetch; they go with this service.
+  engine::Subscription remoteConfigFetched_;
+  engine::Subscription remoteConfigFailed_;
 };
 
 }  // namespace OrvelNimbra

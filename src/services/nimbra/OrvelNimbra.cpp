@@ -219,9 +219,9 @@ bool OrvelNimbra::Dispatch(std::string_view message, const std::string& argument
   if (message == "OnSignInResult" || message == "OnSaveResult") {
     LogInfo(std::string(message) + " : " + Abridged(argument));
     const bool result = ParseBool(message, argument);
-    const auto& slot = message == "OnSignInResult" ? slots.onPlayServiceSigninResult
-                                                   : slots.onPlayServiceSaveResult;
-    return Raise(message, slot, result), true;
+    auto& event = message == "OnSignInResult" ? slots.onPlayServiceSigninResult
+                                              : slots.onPlayServiceSaveResult;
+    return Raise(message, event, result), true;
   }
   if (message == "OnLoadResult") {
     LogInfo(std::string(message) + " : " + Abridged(argument));
@@ -230,12 +230,11 @@ bool OrvelNimbra::Dispatch(std::string_view message, const std::string& argument
   return false;
 }
 
-void OrvelNimbra::RaiseAd(std::string_view message, const std::function<void(AdType)>& slot,
-                          const std::string& argument) {
+void OrvelNimbra::RaiseAd(std::string_view message, AdEvent& event, const std::string& argument) {
   LogInfo(std::string(message) + " : " + Abridged(argument));
   const AdType type = ParseAdType(argument);
   if (type == AdType::Null) LogWarning("Unknown ad type \"" + Abridged(argument) + "\"");
-  Raise(message, slot, type);
+  Raise(message, event, type);
 }
 
 // The text in lower case equal to "true"; anything but true or false is reported as well.
@@ -250,19 +249,14 @@ bool OrvelNimbra::ParseBool(std::string_view message, const std::string& argumen
   return lower == "true";
 }
 
-template <class Slot, class... Args>
-void OrvelNimbra::Raise(std::string_view message, const Slot& slot, Args&&... args) {
-  if (!slot) {
+template <class... Args>
+void OrvelNimbra::Raise(std::string_view message, engine::Event<Args...>& event,
+                        std::type_identity_t<Args>... args) {
+  if (event.empty()) {
     LogInfo(std::string(message) + " has no handler; dropped");
     return;
   }
-  // A copy: the handler may assign its own slot anew.
-  const Slot handler = slot;
-  try {
-    handler(std::forward<Args>(args)...);
-  } catch (...) {
-    engine::Log::Exception(std::current_exception());
-  }
+  event.InvokeGuarded(args...);
 }
 
 std::string OrvelNimbra::Abridged(const std::string& text) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/AppModule.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/platform/IJavaBridge.h"
 
 namespace OrvelNimbra {
@@ -28,27 +29,22 @@ class OrvelNimbra : public engine::Component {
   // Arguments longer than this, or holding a line break, are logged by their size.
   static constexpr size_t kLoggedArgumentLength = 120;
 
-  // One handler per slot: assigning replaces it, and an empty slot drops the callback.
+  using AdEvent = engine::Event<AdType>;
+  using TextEvent = engine::Event<const std::string&>;
+  using ResultEvent = engine::Event<bool>;
+  // The SDK's callbacks; a callback that no handler hears is logged and dropped.
   struct Events {
-    static std::function<void(AdType)>& OnAdLoaded() { return state().onAdLoaded; }
-    static std::function<void(AdType)>& OnAdLoadFailed() { return state().onAdLoadFailed; }
-    static std::function<void(AdType)>& OnAdShowed() { return state().onAdShowed; }
-    static std::function<void(AdType)>& OnAdClosed() { return state().onAdClosed; }
-    static std::function<void(AdType)>& OnAdRewarded() { return state().onAdRewarded; }
-    static std::function<void(AdType)>& OnAdShowFailed() { return state().onAdShowFailed; }
-    static std::function<void(const std::string&)>& OnRemoteConfigFetched() {
-      return state().onRemoteConfigFetched;
-    }
-    static std::function<void()>& OnRemoteConfigFailed() { return state().onRemoteConfigFailed; }
-    static std::function<void(bool)>& OnPlayServiceSigninResult() {
-      return state().onPlayServiceSigninResult;
-    }
-    static std::function<void(bool)>& OnPlayServiceSaveResult() {
-      return state().onPlayServiceSaveResult;
-    }
-    static std::function<void(const std::string&)>& OnPlayServiceLoadData() {
-      return state().onPlayServiceLoadData;
-    }
+    static AdEvent& OnAdLoaded() { return state().onAdLoaded; }
+    static AdEvent& OnAdLoadFailed() { return state().onAdLoadFailed; }
+    static AdEvent& OnAdShowed() { return state().onAdShowed; }
+    static AdEvent& OnAdClosed() { return state().onAdClosed; }
+    static AdEvent& OnAdRewarded() { return state().onAdRewarded; }
+    static AdEvent& OnAdShowFailed() { return state().onAdShowFailed; }
+    static TextEvent& OnRemoteConfigFetched() { return state().onRemoteConfigFetched; }
+    static engine::Event<>& OnRemoteConfigFailed() { return state().onRemoteConfigFailed; }
+    static ResultEvent& OnPlayServiceSigninResult() { return state().onPlayServiceSigninResult; }
+    static ResultEvent& OnPlayServiceSaveResult() { return state().onPlayServiceSaveResult; }
+    static TextEvent& OnPlayServiceLoadData() { return state().onPlayServiceLoadData; }
   };
 
   struct Ad {
@@ -104,12 +100,11 @@ class OrvelNimbra : public engine::Component {
     engine::JavaObject objectAnalytics;
     engine::JavaObject objectRemoteConfig;
     engine::JavaObject objectPlayServices;
-    std::function<void(AdType)> onAdLoaded, onAdLoadFailed, onAdShowed, onAdClosed, onAdRewarded,
-        onAdShowFailed;
-    std::function<void(const std::string&)> onRemoteConfigFetched;
-    std::function<void()> onRemoteConfigFailed;
-    std::function<void(bool)> onPlayServiceSigninResult, onPlayServiceSaveResult;
-    std::function<void(const std::string&)> onPlayServiceLoadData;
+    AdEvent onAdLoaded, onAdLoadFailed, onAdShowed, onAdClosed, onAdRewarded, onAdShowFailed;
+    TextEvent onRemoteConfigFetched;
+    engine::Event<> onRemoteConfigFailed;
+    ResultEvent onPlayServiceSigninResult, onPlayServiceSaveResult;
+    TextEvent onPlayServiceLoadData;
   };
   static State& state();
 
@@ -123,11 +118,11 @@ class OrvelNimbra : public engine::Component {
       const std::map<std::string, std::string>& eventParams);
 
   static bool Dispatch(std::string_view message, const std::string& argument);
-  static void RaiseAd(std::string_view message, const std::function<void(AdType)>& slot,
-                      const std::string& argument);
+  static void RaiseAd(std::string_view message, AdEvent& event, const std::string& argument);
   static bool ParseBool(std::string_view message, const std::string& argument);
-  template <class Slot, class... Args>
-  static void Raise(std::string_view message, const Slot& slot, Args&&... args);
+  template <class... Args>
+  static void Raise(std::string_view message, engine::Event<Args...>& event,
+                    std::type_identity_t<Args>... args);
 };
 
 }  // namespace OrvelNimbra

@@ -52,11 +52,12 @@ void PlayServices::LogLine(const std::string& text) {
 void PlayServices::SignIn(std::function<void(bool)> callback) {
   LogLine("Signing in play services!");
   auto slot = std::make_shared<std::function<void(bool)>>(std::move(callback));
-  OrvelNimbra::Events::OnPlayServiceSigninResult() = [this, slot](bool result) {
-    signedIn_ = result;
-    LogLine(std::string("Signing in play services result = ") + TrueFalse(result));
-    AnswerOnce(slot, "sign-in", signedIn_);
-  };
+  signInAnswer_ =
+      OrvelNimbra::Events::OnPlayServiceSigninResult().Subscribe([this, slot](bool result) {
+        signedIn_ = result;
+        LogLine(std::string("Signing in play services result = ") + TrueFalse(result));
+        AnswerOnce(slot, "sign-in", signedIn_);
+      });
   OrvelNimbra::PlayServices::SignIn();
 }
 
@@ -64,20 +65,21 @@ void PlayServices::Load(std::function<void(std::optional<std::string>)> onComple
   LogLine("Loading from play services...");
   auto slot =
       std::make_shared<std::function<void(std::optional<std::string>)>>(std::move(onCompleted));
-  OrvelNimbra::Events::OnPlayServiceLoadData() = [slot](const std::string& json) {
-    LogLine("Data loaded from play services. json: " + OrvelNimbra::Abridged(json));
-    auto callback = std::exchange(*slot, nullptr);
-    if (!callback) {
-      engine::Log::Warning(std::string(logName) + "A second load answer; ignored");
-      return;
-    }
-    try {
-      callback(json);
-    } catch (...) {
-      engine::Log::Exception(std::current_exception());
-      callback(std::nullopt);
-    }
-  };
+  loadAnswer_ =
+      OrvelNimbra::Events::OnPlayServiceLoadData().Subscribe([slot](const std::string& json) {
+        LogLine("Data loaded from play services. json: " + OrvelNimbra::Abridged(json));
+        auto callback = std::exchange(*slot, nullptr);
+        if (!callback) {
+          engine::Log::Warning(std::string(logName) + "A second load answer; ignored");
+          return;
+        }
+        try {
+          callback(json);
+        } catch (...) {
+          engine::Log::Exception(std::current_exception());
+          callback(std::nullopt);
+        }
+      });
   if (!signedIn_) {
     LogLine("Not signed in: no saved game to load");
     return AnswerOnce(slot, "load", std::nullopt);
@@ -88,10 +90,10 @@ void PlayServices::Load(std::function<void(std::optional<std::string>)> onComple
 void PlayServices::Save(const std::string& json, std::function<void(bool)> callback) {
   LogLine(std::string("Save data to play services. signedIn = ") + TrueFalse(signedIn_));
   auto slot = std::make_shared<std::function<void(bool)>>(std::move(callback));
-  OrvelNimbra::Events::OnPlayServiceSaveResult() = [slot](bool result) {
+  saveAnswer_ = OrvelNimbra::Events::OnPlayServiceSaveResult().Subscribe([slot](bool result) {
     LogLine(std::string("Save data to play services result = ") + TrueFalse(result));
     AnswerOnce(slot, "save", result);
-  };
+  });
   if (signedIn_) OrvelNimbra::PlayServices::Save(Filename(), json, "Automated saved data");
 }
 

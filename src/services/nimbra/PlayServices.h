@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/AppModule.h"
+#include "engine/core/Subscription.h"
 #include "profile/Profile.h"
 
 namespace OrvelNimbra {
@@ -39,6 +40,10 @@ class PlayServices : public Infrastructure::Profile::ISerializer {
   static State& state();
 
   bool signedIn_ = false;
+  // Each request replaces the handler of its answer; they go with this serializer.
+  engine::Subscription signInAnswer_;
+  engine::Subscription loadAnswer_;
+  engine::Subscription saveAnswer_;
 };
 
 }  // namespace OrvelNimbra

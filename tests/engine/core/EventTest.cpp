@@ -17,7 +17,8 @@ TEST_F(EventTest, AHandlerWhoseOwnerIsDestroyedIsSkippedAndDropped) {
   std::vector<std::string> calls;
   engine::GameObject* owner = engine::GameObject::Create("Owner");
   event.Add(*owner, [&](int value) { calls.push_back("owned " + std::to_string(value)); });
-  event.Add([&](int value) { calls.push_back("free " + std::to_string(value)); });
+  const auto free =
+      event.Subscribe([&](int value) { calls.push_back("free " + std::to_string(value)); });
   event.Invoke(1);
   engine::Destroy(owner);
   EXPECT_EQ(event.size(), 2u) << "alive until the end of the frame";
@@ -30,14 +31,14 @@ TEST_F(EventTest, AHandlerWhoseOwnerIsDestroyedIsSkippedAndDropped) {
 TEST_F(EventTest, HandlersAddedDuringAnInvokeRunNextTimeAndRemovedOnesStopAtOnce) {
   engine::Event<> event;
   std::vector<std::string> calls;
-  int second = 0;
-  int added = 0;
-  event.Add([&] {
+  engine::Subscription second;
+  engine::Subscription late;
+  const auto first = event.Subscribe([&] {
     calls.push_back("first");
-    event.Remove(second);
-    if (added == 0) added = event.Add([&] { calls.push_back("added"); });
+    second.Reset();
+    if (!late.active()) late = event.Subscribe([&] { calls.push_back("added"); });
   });
-  second = event.Add([&] { calls.push_back("second"); });
+  second = event.Subscribe([&] { calls.push_back("second"); });
   event.Invoke();
   EXPECT_EQ(calls, std::vector<std::string>{"first"});
   event.Invoke();
@@ -48,11 +49,11 @@ TEST_F(EventTest, HandlersAddedDuringAnInvokeRunNextTimeAndRemovedOnesStopAtOnce
 TEST_F(EventTest, AHandlerMayClearTheEventThatCallsIt) {
   engine::Event<> event;
   int calls = 0;
-  event.Add([&] {
+  const auto clearing = event.Subscribe([&] {
     ++calls;
     event.Clear();
   });
-  event.Add([&] { ++calls; });
+  const auto counting = event.Subscribe([&] { ++calls; });
   event.Invoke();
   event.Invoke();
   EXPECT_EQ(calls, 1);
@@ -62,15 +63,40 @@ TEST_F(EventTest, AHandlerMayClearTheEventThatCallsIt) {
 TEST_F(EventTest, GuardedInvokeLogsAThrowAndCallsTheNextHandler) {
   engine::Event<> event;
   bool laterRan = false;
-  event.Add([] { throw std::runtime_error("handler broke"); });
-  event.Add([&] { laterRan = true; });
+  const auto throwing = event.Subscribe([] { throw std::runtime_error("handler broke"); });
+  const auto later = event.Subscribe([&] { laterRan = true; });
   ExpectError("handler broke");
   event.InvokeGuarded();
   EXPECT_TRUE(laterRan);
   EXPECT_TRUE(Logged("handler broke"));
   EXPECT_THROW(event.Invoke(), std::runtime_error);
-  event.Add([] {});
+  const auto added = event.Subscribe([] {});
   EXPECT_EQ(event.size(), 3u) << "a throw mid-invoke leaves the list usable";
+}
+
+TEST_F(EventTest, ASubscriptionHoldsItsHandlerUntilItGoesEvenAfterTheEvent) {
+  int calls = 0;
+  engine::Subscription kept;
+  {
+    engine::Event<> event;
+    {
+      const auto gone = event.Subscribe([&] { calls += 100; });
+    }
+    kept = event.Subscribe([&] { ++calls; });
+    engine::Subscription moved = std::move(kept);
+    EXPECT_FALSE(kept.active()) << "moved from";
+    event.Invoke();
+    kept = std::move(moved);
+    event.Invoke();
+    EXPECT_EQ(event.size(), 1u);
+    kept.Reset();
+    event.Invoke();
+    EXPECT_TRUE(event.empty());
+    kept = event.Subscribe([&] { ++calls; });
+  }
+  EXPECT_FALSE(kept.active()) << "the event is gone";
+  kept.Reset();
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

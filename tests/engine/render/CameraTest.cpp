@@ -89,9 +89,9 @@ TEST_F(CameraTest, PreRenderRaisedForEveryEnabledCameraEachFrameHeadless) {
   auto* disabled = GameObject::Create("Disabled")->AddComponent<Camera>();
   disabled->SetEnabled(false);
   std::vector<Camera*> seen;
-  const int handler = Camera::OnPreRender().Add([&](Camera& c) { seen.push_back(&c); });
+  auto handler = Camera::OnPreRender().Subscribe([&](Camera& c) { seen.push_back(&c); });
   Step(2);
-  Camera::OnPreRender().Remove(handler);
+  handler.Reset();
   EXPECT_EQ(seen, (std::vector<Camera*>{camera, second, camera, second}));
 }
 

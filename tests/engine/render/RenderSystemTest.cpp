@@ -47,9 +47,9 @@ class RenderSystemTest : public EngineTest {
 TEST_F(RenderSystemTest, HeadlessFramesDrawNothingAndEmptyTheUiQueue) {
   GameObject::Create("Camera")->AddComponent<Camera>();
   engine::UiDrawList list;
-  const int handler = Camera::OnPreRender().Add([&](Camera&) { RenderQueue::SubmitUi(&list); });
+  auto handler = Camera::OnPreRender().Subscribe([&](Camera&) { RenderQueue::SubmitUi(&list); });
   Step();
-  Camera::OnPreRender().Remove(handler);
+  handler.Reset();
   EXPECT_TRUE(RenderQueue::uiLists().empty());
   ExpectError("nothing is drawn without a window");
   EXPECT_FALSE(renderSystem().Screenshot("shot.png"));
@@ -61,14 +61,14 @@ TEST_F(RenderSystemTest, DeviceDrawsEachFrameWithThisFramesUiAndProjection) {
   GameObject::Create("Camera")->AddComponent<Camera>();
   engine::UiDrawList list;
   // Queued after the UI has queued its canvases, as a late canvas would be.
-  const int handler = Camera::OnPreRender().Add([&](Camera& camera) {
+  auto handler = Camera::OnPreRender().Subscribe([&](Camera& camera) {
     glm::mat4 projection = camera.projectionMatrix();
     projection[0][0] = 7.0f;
     camera.SetProjectionMatrix(projection);
     RenderQueue::SubmitUi(&list);
   });
   Step(3);
-  Camera::OnPreRender().Remove(handler);
+  handler.Reset();
 
   EXPECT_EQ(device->frames, 3);
   ASSERT_EQ(device->projections.size(), 1u);
@@ -85,12 +85,12 @@ TEST_F(RenderSystemTest, AFailingPreRenderHandlerIsLoggedAndTheFrameStillDraws) 
   GameObject::Create("Camera")->AddComponent<Camera>();
   bool laterHandlerRan = false;
   ExpectError("projection broke");
-  const int failing =
-      Camera::OnPreRender().Add([](Camera&) { throw std::runtime_error("projection broke"); });
-  const int later = Camera::OnPreRender().Add([&](Camera&) { laterHandlerRan = true; });
+  auto failing = Camera::OnPreRender().Subscribe(
+      [](Camera&) { throw std::runtime_error("projection broke"); });
+  auto later = Camera::OnPreRender().Subscribe([&](Camera&) { laterHandlerRan = true; });
   Step();
-  Camera::OnPreRender().Remove(failing);
-  Camera::OnPreRender().Remove(later);
+  failing.Reset();
+  later.Reset();
   EXPECT_TRUE(Logged("projection broke"));
   EXPECT_TRUE(laterHandlerRan);
   EXPECT_EQ(device->frames, 1);
@@ -101,7 +101,7 @@ TEST_F(RenderSystemTest, FramesNotDrawnStillEmptyTheUiQueue) {
   GameObject::Create("Camera")->AddComponent<Camera>();
   engine::UiDrawList list;
   int preRenders = 0;
-  const int handler = Camera::OnPreRender().Add([&](Camera&) {
+  auto handler = Camera::OnPreRender().Subscribe([&](Camera&) {
     ++preRenders;
     RenderQueue::SubmitUi(&list);
   });
@@ -112,7 +112,7 @@ TEST_F(RenderSystemTest, FramesNotDrawnStillEmptyTheUiQueue) {
   EXPECT_TRUE(RenderQueue::uiLists().empty());
   renderSystem().SetDrawing(true);
   Step();
-  Camera::OnPreRender().Remove(handler);
+  handler.Reset();
   EXPECT_EQ(device->frames, 1);
   EXPECT_EQ(device->uiLists, (std::vector<const engine::UiDrawList*>{&list}));
 }

@@ -23,7 +23,7 @@ class ButtonTest : public UiTest {
     button = object->AddComponent<Button>();
     button->colors.disabledColor = {0.5f, 0.5f, 0.5f, 0.5f};
     button->colors.pressedColor = {0.5f, 1.0f, 1.0f, 1.0f};
-    button->onClick.Add([this] { ++clicks; });
+    button->onClick.Add(*button, [this] { ++clicks; });
   }
 
   // The colour of the button's first vertex once any colour fade has finished.

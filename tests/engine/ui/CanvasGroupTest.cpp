@@ -68,7 +68,7 @@ TEST_F(CanvasGroupTest, GroupsDecideWhatThePointerCanUse) {
   object->AddComponent<Image>();
   auto* button = object->AddComponent<Button>();
   int clicks = 0;
-  button->onClick.Add([&] { ++clicks; });
+  button->onClick.Add(*button, [&] { ++clicks; });
   GameObject* cover = Element("Cover", {0, 0}, {400, 400});
   cover->AddComponent<Image>();
   CanvasGroup* coverGroup = Group(cover, 1, true, true);

@@ -35,7 +35,7 @@ TEST_F(FrameOrderTest, AButtonMadeThisFrameTakesThisFramesTap) {
   engine::GameObject* object = Element("Play", {100, 100}, {200, 80});
   object->AddComponent<engine::Image>();
   int clicks = 0;
-  object->AddComponent<engine::Button>()->onClick.Add([&] { ++clicks; });
+  object->AddComponent<engine::Button>()->onClick.Add(*object, [&] { ++clicks; });
   Tap({200, 140});
   EXPECT_EQ(clicks, 1);
 }

@@ -29,7 +29,7 @@ class InputFieldTest : public UiTest {
     field = object->AddComponent<InputField>();
     field->textComponent = text;
     field->placeholder = hint;
-    field->onEndEdit.Add([this](const std::string& value) { ended.push_back(value); });
+    field->onEndEdit.Add(*field, [this](const std::string& value) { ended.push_back(value); });
   }
 
   void Type(const std::string& typed) {

@@ -86,7 +86,7 @@ TEST_F(ScrollRectTest, NormalizedPositionAndTheWheel) {
   EXPECT_FLOAT_EQ(offset(), 300);
 
   std::vector<glm::vec2> changes;
-  scroll->onValueChanged.Add([&](glm::vec2 position) { changes.push_back(position); });
+  scroll->onValueChanged.Add(*scroll, [&](glm::vec2 position) { changes.push_back(position); });
   Input::PointerMove({250, 250});
   Input::Scroll({0, -1});
   Step();
@@ -100,7 +100,7 @@ TEST_F(ScrollRectTest, ItemsClickWhenTappedButNotWhenScrolled) {
   GameObject* item = Element("Item", content, {0, 800}, {300, 100});
   item->AddComponent<Image>();
   int clicks = 0;
-  item->AddComponent<engine::Button>()->onClick.Add([&] { ++clicks; });
+  item->AddComponent<engine::Button>()->onClick.Add(*item, [&] { ++clicks; });
   Tap({250, 350});
   EXPECT_EQ(clicks, 1);
   Drag({250, 350}, {250, 380});

@@ -24,7 +24,7 @@ class SliderTest : public UiTest {
     slider->fillRect = Rect(fill);
     slider->minValue = 10;
     slider->maxValue = 20;
-    slider->onValueChanged.Add([this](float value) { changes.push_back(value); });
+    slider->onValueChanged.Add(*slider, [this](float value) { changes.push_back(value); });
   }
 
   Slider* slider = nullptr;

@@ -21,7 +21,7 @@ TEST_F(ToggleTest, ClicksFlipItAndShowOrHideTheCheckMark) {
   auto* toggle = object->AddComponent<Toggle>();
   toggle->graphic = mark;
   std::vector<bool> changes;
-  toggle->onValueChanged.Add([&](bool on) { changes.push_back(on); });
+  toggle->onValueChanged.Add(*toggle, [&](bool on) { changes.push_back(on); });
   Step();
   EXPECT_EQ(canvas->drawList().indices.size(), 12u) << "on: background and check mark";
 

@@ -94,7 +94,7 @@ TEST_F(UiPrefabTest, ScreenTemplatesArePlainJson) {
   EXPECT_EQ(scroll->movementType, engine::ScrollRect::MovementType::Clamped);
 
   int clicks = 0;
-  button->onClick.Add([&] { ++clicks; });
+  button->onClick.Add(*button, [&] { ++clicks; });
   Tap({150, 140});
   EXPECT_EQ(clicks, 1);
 }

@@ -127,4 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "[LocalPush] Remote notifications do not decode"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The stand-in's delayed answer must not reach a stand-in that is gone.
+TEST_F(DesktopSdkTest, AFetchUnderWayAnswersNothingOnceItsSdkIsReplaced) {
+  OrvelNimbra::Desktop::DesktopSdkSettings settings;
+  settings.remoteConfigDelaySeconds = 1;
+  OrvelNimbra::Desktop::DesktopSdk::Install(settings);
+  OrvelNimbra::OrvelNimbra::Initialize();
+  OrvelNimbra::OrvelNimbra::RemoteConfig::FetchRemoteConfig();
+  OrvelNimbra::Desktop::DesktopSdk::Install({});
+  Step(120);
+  EXPECT_FALSE(Logged("OnRemoteConfigFetched"));
+}
+
 }  // namespace

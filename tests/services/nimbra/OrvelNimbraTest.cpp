@@ -89,17 +89,16 @@ TEST_F(OrvelNimbraTest, LogEventBuildsAHashMapAndReleasesItsStrings) {
 TEST_F(OrvelNimbraTest, IncomingMessagesReachTheirSlots) {
   Bridge::Initialize();
   std::vector<std::string> heard;
-  auto& events = Bridge::Events::OnAdLoaded();
-  events = [&](Type type) { heard.push_back("loaded " + std::to_string(int(type))); };
-  Bridge::Events::OnAdShowFailed() = [&](Type type) {
-    heard.push_back("show failed " + std::to_string(int(type)));
-  };
-  Bridge::Events::OnPlayServiceSigninResult() = [&](bool b) {
-    heard.push_back(std::string("signed in ") + (b ? "true" : "false"));
-  };
-  Bridge::Events::OnRemoteConfigFailed() = [&] { heard.push_back("remote failed"); };
-  Bridge::Events::OnPlayServiceLoadData() = [&](const std::string& text) {
-    heard.push_back("load " + std::to_string(text.size()));
+  const engine::Subscription listening[] = {
+      Bridge::Events::OnAdLoaded().Subscribe(
+          [&](Type type) { heard.push_back("loaded " + std::to_string(int(type))); }),
+      Bridge::Events::OnAdShowFailed().Subscribe(
+          [&](Type type) { heard.push_back("show failed " + std::to_string(int(type))); }),
+      Bridge::Events::OnPlayServiceSigninResult().Subscribe(
+          [&](bool b) { heard.push_back(std::string("signed in ") + (b ? "true" : "false")); }),
+      Bridge::Events::OnRemoteConfigFailed().Subscribe([&] { heard.push_back("remote failed"); }),
+      Bridge::Events::OnPlayServiceLoadData().Subscribe(
+          [&](const std::string& text) { heard.push_back("load " + std::to_string(text.size())); }),
   };
   Message("OnAdLoaded", "Rewarded");
   Message("OnAdLoaded", "rewarded");
@@ -117,17 +116,19 @@ TEST_F(OrvelNimbraTest, IncomingMessagesReachTheirSlots) {
   EXPECT_TRUE(Logged("OnSignInResult expects true or false, not \"yes\""));
 }
 
-TEST_F(OrvelNimbraTest, TheLastAssignmentWinsAndAnEmptySlotDrops) {
+TEST_F(OrvelNimbraTest, EveryHandlerHearsAndACallbackNoneHearsDrops) {
   Bridge::Initialize();
   int first = 0, second = 0;
-  Bridge::Events::OnAdClosed() = [&](Type) { ++first; };
-  Bridge::Events::OnAdClosed() = [&](Type) { ++second; };
+  auto firstHeard = Bridge::Events::OnAdClosed().Subscribe([&](Type) { ++first; });
+  auto secondHeard = Bridge::Events::OnAdClosed().Subscribe([&](Type) { ++second; });
   Message("OnAdClosed", "Rewarded");
-  Bridge::Events::OnAdClosed() = nullptr;
+  firstHeard.Reset();
+  Message("OnAdClosed", "Rewarded");
+  secondHeard.Reset();
   Message("OnAdClosed", "Rewarded");
   Message("OnAdExploded", "Rewarded");
-  EXPECT_EQ(first, 0);
-  EXPECT_EQ(second, 1);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 2);
   EXPECT_TRUE(Logged("[Nimbra] OnAdClosed has no handler; dropped"));
   EXPECT_TRUE(Logged("[Nimbra] Unknown message OnAdExploded : Rewarded; ignored"));
 }

@@ -89,7 +89,7 @@ TEST_F(PlayServicesTest, StrayAnswersAreLoggedAndIgnored) {
   services.Save("{}", [&](bool saved) { saves.push_back(saved); });
   Message("OnSaveResult", "true");
   Message("OnSaveResult", "maybe");
-  OrvelNimbra::OrvelNimbra::Events::OnPlayServiceLoadData() = nullptr;
+  OrvelNimbra::OrvelNimbra::Events::OnPlayServiceLoadData().Clear();
   Message("OnLoadResult", "late");
   EXPECT_EQ(signIns, std::vector<bool>{true});
   EXPECT_EQ(saves, std::vector<bool>{true});
