@@ -37,6 +37,11 @@ RunRecorder::RunRecorder(const std::filesystem::path& file, const RecordingHeade
   if (!out_) throw RecordingError(fmt::format("cannot write the recording {}", file.string()));
   written_ = head.size();
   engine::Input::SetObserver([this](const engine::InputEvent& event) {
+    // A move to where the pointer is already changes nothing; the fit policy makes one a frame.
+    if (event.kind == engine::InputEvent::Kind::PointerMove &&
+        event.point == engine::Input::pendingPointerPosition()) {
+      return;
+    }
     Write(Recording::Event::Of(engine::Time::frameCount(), event));
   });
   Brevon::Console::SetLogSavedHook([this](const std::filesystem::path& log) { SaveBeside(log); });

@@ -12,13 +12,13 @@
 #include "engine/platform/WindowEvents.h"
 
 // Records the run of this process (--record FILE, or a window launch by itself): the header at
-// once, then every input event injected, the driver commands that act on the game, a digest of
-// the game state every second, and the end line when it is destroyed. In the window it also
-// records the frame times, the screen's size, the lifecycle events and the device clock, which
-// it keeps on the game's time, set back to the real one when they drift apart. The file is
-// written as the run goes, so a run that crashes leaves a recording up to its last second
-// (without its end line). A bounded recording ends cleanly at its bound: it replays up to
-// there. The console's "Save log" puts the recording so far beside the log: a bug report is
+// once, then every input event injected (but moves to where the pointer is), the driver commands
+// that act on the game, a digest of the game state every second, and the end line when it is
+// destroyed. In the window it also records the frame times, the screen's size, the lifecycle events
+// and the device clock, which it keeps on the game's time, set back to the real one when they drift
+// apart. The file is written as the run goes, so a run that crashes leaves a recording up to its
+// last second (without its end line). A bounded recording ends cleanly at its bound: it replays up
+// to there. The console's "Save log" puts the recording so far beside the log: a bug report is
 // those two files.
 class RunRecorder {
  public:

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "app/Recording.h"
@@ -29,6 +31,32 @@ TEST(RunRecorderTest, ABoundedRecordingEndsCleanlyAtItsBound) {
   ASSERT_GT(recording.events.size(), 100u);
   EXPECT_LT(recording.events.size(), 2000u);
   EXPECT_EQ(recording.events.back().input.point.x, recording.events.size() - 1.0f);
+}
+
+// Moves to where the pointer is already change nothing and are left out.
+TEST(RunRecorderTest, MovesThatGoNowhereAreNotRecorded) {
+  const TempFolder folder;
+  const auto file = folder.root() / "run.oro";
+  {
+    RecordingHeader header;
+    header.mode = "driver";
+    RunRecorder recorder(file, header);
+    engine::Input::PointerPress({1, 2});
+    engine::Input::PointerMove({1, 2});
+    engine::Input::PointerMove({3, 4});
+    engine::Input::PointerMove({3, 4});
+    engine::Input::PointerRelease({3, 4});
+  }
+
+  std::ifstream in(file, std::ios::binary);
+  const Recording recording = Recording::Read(in);
+  std::vector<std::string> lines;
+  for (auto event : recording.events) {
+    event.frame = 0;
+    lines.push_back(Recording::EventLine(event));
+  }
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{R"([0,"p",1,2])", R"([0,"m",3,4])", R"([0,"r",3,4])"}));
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ Cases:
              recording so far beside the log (log<ticks>.oro), and that replays too
   refused    a recording of another build is refused (exit 2) unless --force; a truncated one
              is refused with the reason
-  window     a launch in the window (under Xvfb) given a tap and a drag with xdotool records
-             itself into recordings/launch-1.oro; replayed headless it matches every digest
-             and prints the same screens line
+  window     a launch in the window (on an Xvfb of its own) given a tap and a drag with
+             xdotool records itself into recordings/launch-1.oro; replayed headless it
+             matches every digest and prints the same screens line
 """
 import argparse
 import json
@@ -192,7 +192,8 @@ def case_window(oro, work, source):
     launch = subprocess.Popen([oro, "--data-dir", data, "--seed", "7"], stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, text=True)
     try:
-        window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Oro$").split()[0]
+        window = xdotool("search", "--sync", "--onlyvisible", "--pid", str(launch.pid),
+                         "--name", "^Oro$").split()[0]
         # A tap starts the level; a drag up shapes the hero.
         xdotool("mousemove", "--window", window, "360", "1000", "click", "1")
         wait_for_line(recording, r'^\[\d+,"r",', launch)

@@ -26,6 +26,8 @@ class Input {
   static bool pointerHeld() { return pointerHeld_; }
   // Screen pixels, origin at the lower left.
   static glm::vec2 pointerPosition() { return pointerPosition_; }
+  // Where the pointer will be next frame, after the events injected so far.
+  static glm::vec2 pendingPointerPosition() { return pendingPosition_; }
   // Movement of the pointer since the previous frame, in pixels.
   static glm::vec2 pointerDelta() { return pointerDelta_; }
   // Mouse wheel notches turned in this frame; y is positive away from the user.
