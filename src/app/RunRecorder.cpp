@@ -76,16 +76,19 @@ void RunRecorder::Command(const nlohmann::ordered_json& command) {
   Write(Recording::Event::Of(engine::Time::frameCount(), Recording::Event::Kind::Command, kept));
 }
 
+void RunRecorder::Screen() {
+  const glm::ivec2 screen(engine::Input::screenWidth(), engine::Input::screenHeight());
+  if (screen == screen_ && engine::Input::screenDpi() == dpi_) return;
+  screen_ = screen;
+  dpi_ = engine::Input::screenDpi();
+  Write(Recording::Event::Of(engine::Time::frameCount(), Recording::Event::Kind::Screen,
+                             nlohmann::ordered_json::array({screen.x, screen.y, dpi_})));
+}
+
 double RunRecorder::BeforeWindowFrame(double realSeconds) {
   using Kind = Recording::Event::Kind;
   const std::uint64_t frame = engine::Time::frameCount();
-  const glm::ivec2 screen(engine::Input::screenWidth(), engine::Input::screenHeight());
-  if (screen != screen_ || engine::Input::screenDpi() != dpi_) {
-    screen_ = screen;
-    dpi_ = engine::Input::screenDpi();
-    Write(Recording::Event::Of(frame, Kind::Screen,
-                               nlohmann::ordered_json::array({screen.x, screen.y, dpi_})));
-  }
+  Screen();
   const double real = engine::DeviceClock::RealSeconds();
   if (std::abs(engine::DeviceClock::Read() - real) > kMaxClockDrift &&
       engine::DeviceClock::Set(real)) {

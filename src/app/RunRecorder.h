@@ -43,6 +43,8 @@ class RunRecorder {
   static std::int64_t FrameMicros(double seconds);
 
   void Command(const nlohmann::ordered_json& command);
+  // Records the screen the window published, when it changed.
+  void Screen();
   // In the window, after its events and before the frame: records the screen when it changed,
   // sets the device clock when it drifted, records the frame time. Answers the seconds the
   // frame is to run.

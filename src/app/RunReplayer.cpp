@@ -50,6 +50,14 @@ void RunReplayer::KeepFrameTimes(const Recording::Event& event) {
   }
 }
 
+void RunReplayer::ApplyStartScreen() {
+  for (const auto& event : applied_) {
+    if (event.frame > 0) return;
+    // Applied again in its turn, which changes nothing.
+    if (event.kind == Recording::Event::Kind::Screen) return Apply(event);
+  }
+}
+
 void RunReplayer::BeforeFrame() {
   const std::uint64_t frame = engine::Time::frameCount();
   for (; nextApplied_ < applied_.size() && applied_[nextApplied_].frame <= frame; ++nextApplied_) {

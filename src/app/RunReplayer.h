@@ -25,6 +25,8 @@ class RunReplayer {
   // The replayer of this process, or null.
   static RunReplayer* active() { return active_; }
 
+  // Before the boot: the screen the recorded run booted on, when it recorded one then.
+  void ApplyStartScreen();
   void BeforeFrame();
   // The seconds the next frame ran when recorded: its time in the window, else 1/60.
   double FrameSeconds() const;

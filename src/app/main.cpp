@@ -247,7 +247,9 @@ int RunWindow(const Options& options) {
     if (auto problem = LevelProblem(options)) return Refuse(*problem);
   }
   if (auto* recorder = RunRecorder::active()) {
-    // The recorded launch's device clock follows its frames; it is set again when it drifts.
+    // The screen the game boots on; then the device clock follows the launch's frames, set
+    // again when it drifts.
+    recorder->Screen();
     engine::DeviceClock::StartVirtual(options.clock);
     window->SetLifecycleFilter(
         [recorder](engine::WindowEvents::Lifecycle event) { return recorder->Lifecycle(event); });
@@ -325,6 +327,7 @@ int RunLaunchReplay(const Options& options) {
   if (options.runLevel > 0) {
     if (auto problem = LevelProblem(options)) return Refuse(*problem);
   }
+  RunReplayer::active()->ApplyStartScreen();
   engine::DeviceClock::StartVirtual(options.clock);
   if (!InstallDesktopServices(options.services, true) || !engine::Launcher::Boot()) return 1;
   if (options.runLevel > 0) StartLevelRun(options);

@@ -189,18 +189,19 @@ def wait_for_line(path, pattern, process):
 def case_window(oro, work, source):
     data = os.path.join(work, "data")
     recording = os.path.join(data, "recordings", "launch-1.oro")
-    launch = subprocess.Popen([oro, "--data-dir", data, "--seed", "7"], stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, text=True)
+    # Not the default size: the replay boots on the recorded screen.
+    launch = subprocess.Popen([oro, "--data-dir", data, "--seed", "7", "--size", "540x960"],
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
         window = xdotool("search", "--sync", "--onlyvisible", "--pid", str(launch.pid),
                          "--name", "^Oro$").split()[0]
         # A tap starts the level; a drag up shapes the hero.
-        xdotool("mousemove", "--window", window, "360", "1000", "click", "1")
+        xdotool("mousemove", "--window", window, "270", "750", "click", "1")
         wait_for_line(recording, r'^\[\d+,"r",', launch)
-        xdotool("mousemove", "--window", window, "360", "900", "mousedown", "1",
-                "sleep", "0.1", "mousemove", "--window", window, "360", "700",
-                "sleep", "0.1", "mousemove", "--window", window, "360", "500", "mouseup", "1")
-        wait_for_line(recording, r'^\[\d+,"m",360\.5,779\.5\]', launch)
+        xdotool("mousemove", "--window", window, "270", "700", "mousedown", "1",
+                "sleep", "0.1", "mousemove", "--window", window, "270", "550",
+                "sleep", "0.1", "mousemove", "--window", window, "270", "400", "mouseup", "1")
+        wait_for_line(recording, r'^\[\d+,"m",270\.5,559\.5\]', launch)
         launch.send_signal(signal.SIGTERM)
         stdout, stderr = launch.communicate(timeout=120)
     finally:
