@@ -5,9 +5,12 @@ class App;
 class Window;
 }  // namespace engine
 
-// Runs the frames of the driver and the headless modes on the virtual 60 fps clock: in the
-// window it shows the previous frame and takes the window's events first; a run being
-// recorded or replayed is recorded or checked after each frame.
+class ReplayPacer;
+
+// Runs the frames of the driver and the headless modes on the virtual 60 fps clock (a replay:
+// on its recorded frame times): in the window it shows the previous frame and takes the
+// window's events first; a run being recorded or replayed is recorded or checked after each
+// frame.
 class FrameStepper {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -16,6 +19,10 @@ class FrameStepper {
   FrameStepper(engine::App& app, engine::Window* window) : app_(app), window_(window) {}
 
   void Step();
+  // Shows the frame drawn and not shown yet, if any.
+  void Show();
+  // In the window, the pacer holds each frame until it is due (a replay at real speed).
+  void SetPacer(ReplayPacer* pacer) { pacer_ = pacer; }
 
   engine::App& app() const { return app_; }
   engine::Window* window() const { return window_; }
@@ -25,5 +32,6 @@ class FrameStepper {
  private:
   engine::App& app_;
   engine::Window* window_;
+  ReplayPacer* pacer_ = nullptr;
   bool drawn_ = false;
 };

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "app/LineReader.h"
 #include "app/RecordingError.h"
 #include "engine/core/JsonDepth.h"
+#include "engine/platform/DeviceClock.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ constexpr std::size_t kMaxRecordedEventBytes = 1 << 20;
 constexpr std::uint64_t kMaxRecordedFrame = 100000000;
 // Pointer positions and scroll notches stay within this many pixels of the screen.
 constexpr double kMaxRecordedCoordinate = 1e6;
+constexpr long long kMaxRecordedScreenSide = 1 << 16;
+constexpr double kMaxRecordedDpi = 10000;
 
 const std::map<std::string, Kind>& InputEventCodes() {
   static const std::map<std::string, Kind> codes{
@@ -31,6 +35,23 @@ const std::map<std::string, Kind>& InputEventCodes() {
 
 std::string InputEventCode(Kind kind) {
   for (const auto& [code, codeKind] : InputEventCodes()) {
+    if (codeKind == kind) return code;
+  }
+  return "?";
+}
+
+using EventKind = Recording::Event::Kind;
+
+const std::map<std::string, EventKind>& WindowEventCodes() {
+  static const std::map<std::string, EventKind> codes{{"ft", EventKind::FrameTimes},
+                                                      {"sz", EventKind::Screen},
+                                                      {"lc", EventKind::Lifecycle},
+                                                      {"clk", EventKind::Clock}};
+  return codes;
+}
+
+std::string WindowEventCode(EventKind kind) {
+  for (const auto& [code, codeKind] : WindowEventCodes()) {
     if (codeKind == kind) return code;
   }
   return "?";
@@ -82,10 +103,63 @@ engine::InputEvent RecordedInput(Kind kind, const Json& line, std::size_t number
   return event;
 }
 
+bool IsCount(const Json& value, long long low, long long high) {
+  return value.is_number_integer() && value.get<long long>() >= low &&
+         value.get<long long>() <= high;
+}
+
+bool FrameTimesFit(const Json& line) {
+  if (line.size() != 3 || !line[2].is_array() || line[2].empty() ||
+      line[2].size() > line[0].get<std::uint64_t>()) {
+    return false;
+  }
+  return std::all_of(line[2].begin(), line[2].end(),
+                     [](const Json& time) { return IsCount(time, 0, Recording::kMaxFrameMicros); });
+}
+
+bool ScreenFits(const Json& line) {
+  return line.size() == 5 && IsCount(line[2], 1, kMaxRecordedScreenSide) &&
+         IsCount(line[3], 1, kMaxRecordedScreenSide) && line[4].is_number() &&
+         line[4].get<double>() >= 1 && line[4].get<double>() <= kMaxRecordedDpi;
+}
+
+// The value of a window event's line: what follows its code.
+Json WindowEventValue(EventKind kind, const Json& line, std::size_t number) {
+  const auto fail = [&](const char* what) {
+    throw RecordingError(fmt::format("line {}: {}", number, what));
+  };
+  switch (kind) {
+    case EventKind::FrameTimes:
+      if (!FrameTimesFit(line)) {
+        fail("frame times are [frame, \"ft\", [microseconds up to an hour, one per frame]]");
+      }
+      return line[2];
+    case EventKind::Screen:
+      if (!ScreenFits(line)) fail("a screen is [frame, \"sz\", width, height, dpi]");
+      return Json::array({line[2], line[3], line[4]});
+    case EventKind::Lifecycle:
+      if (line.size() != 3 || (line[2] != "pause" && line[2] != "resume" && line[2] != "quit")) {
+        fail("a lifecycle event is [frame, \"lc\", \"pause\"|\"resume\"|\"quit\"]");
+      }
+      return line[2];
+    default:
+      if (line.size() != 3 || !line[2].is_number() ||
+          !engine::DeviceClock::Within(line[2].get<double>())) {
+        fail("a clock is [frame, \"clk\", seconds since 1970 up to the year 9999]");
+      }
+      return line[2];
+  }
+}
+
 Recording::Event RecordedEvent(const Json& line, std::size_t number) {
   Recording::Event event;
   event.frame = line[0].get<std::uint64_t>();
   const std::string code = line[1].get<std::string>();
+  if (const auto window = WindowEventCodes().find(code); window != WindowEventCodes().end()) {
+    event.kind = window->second;
+    event.value = WindowEventValue(window->second, line, number);
+    return event;
+  }
   if (code == "c" || code == "d") {
     if (line.size() != 3 || !line[2].is_object()) {
       throw RecordingError(
@@ -167,6 +241,16 @@ std::string Recording::EventLine(const Event& event) {
       break;
     case Event::Kind::Digest:
       line.push_back("d");
+      line.push_back(event.value);
+      break;
+    case Event::Kind::Screen:
+      line.push_back("sz");
+      for (const Json& part : event.value) line.push_back(part);
+      break;
+    case Event::Kind::FrameTimes:
+    case Event::Kind::Lifecycle:
+    case Event::Kind::Clock:
+      line.push_back(WindowEventCode(event.kind));
       line.push_back(event.value);
       break;
     case Event::Kind::Input:

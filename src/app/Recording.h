@@ -19,15 +19,22 @@
 //   [f, "t", text]            typed text
 //   [f, "c", {command}]       a driver command that acts on the game besides input
 //   [f, "d", {digest}]        the game state after frame f
+// and from the window:
+//   [f, "ft", [us, ...]]      the times of the frames f-n+1 .. f, in microseconds
+//   [f, "sz", w, h, dpi]      the screen's size in pixels and its dots per inch
+//   [f, "lc", what]           "pause", "resume" or "quit" from the system
+//   [f, "clk", seconds]       the device clock set to this moment (kept near the real one)
 struct Recording {
   static constexpr const char* kMagic = "oro-recording 1";
+  // A frame time from the window, in microseconds, is at most an hour.
+  static constexpr std::int64_t kMaxFrameMicros = 3600000000;
 
   struct Event {
-    enum class Kind { Input, Command, Digest };
+    enum class Kind { Input, Command, Digest, FrameTimes, Screen, Lifecycle, Clock };
     std::uint64_t frame = 0;
     Kind kind = Kind::Input;
     engine::InputEvent input;
-    // The command or the digest.
+    // The command, the digest, the frame times, [w, h, dpi], the lifecycle event or the clock.
     nlohmann::ordered_json value;
 
     static Event Of(std::uint64_t frame, const engine::InputEvent& input) {

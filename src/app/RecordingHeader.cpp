@@ -125,9 +125,10 @@ RecordingHeader RecordingHeader::FromJson(const nlohmann::ordered_json& json) {
   header.commit = HeaderString(json, "commit", 64);
   header.assets = HeaderString(json, "assets", 64);
   header.mode = HeaderString(json, "mode", 16);
-  if (header.mode != "driver" && header.mode != "autoplay" && header.mode != "run-level") {
-    throw RecordingError(
-        fmt::format("the header's mode \"{}\" is not driver, autoplay or run-level", header.mode));
+  if (header.mode != "driver" && header.mode != "autoplay" && header.mode != "run-level" &&
+      header.mode != "window") {
+    throw RecordingError(fmt::format(
+        "the header's mode \"{}\" is not driver, autoplay, run-level or window", header.mode));
   }
   header.runLevel = static_cast<int>(HeaderInteger(json, "runLevel", 0, 9999));
   header.policy = HeaderString(json, "policy", 8);

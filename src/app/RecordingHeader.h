@@ -25,7 +25,7 @@ struct RecordingHeader {
   std::string commit;
   // SHA-1 of the asset folders.
   std::string assets;
-  // "driver", "autoplay" or "run-level".
+  // "driver", "autoplay", "run-level" or "window".
   std::string mode;
   int runLevel = 0;
   std::string policy;

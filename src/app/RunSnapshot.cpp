@@ -58,7 +58,7 @@ std::vector<RecordingHeader::SavedFile> RunSnapshot::SavedFiles(const fs::path& 
   std::vector<RecordingHeader::SavedFile> saved;
   for (const fs::path& file : SnapshotFilesUnder(data)) {
     const std::string path = file.generic_string();
-    if (path.starts_with("cache/")) continue;
+    if (path.starts_with("cache/") || path.starts_with("recordings/")) continue;
     const auto size = fs::file_size(data / file);
     if (!RecordingHeader::SafePath(path) || size > RecordingHeader::kMaxFileBytes ||
         saved.size() == RecordingHeader::kMaxFiles) {

@@ -22,10 +22,12 @@
 #include "app/DriverLog.h"
 #include "app/FailSafe.h"
 #include "app/FrameStepper.h"
+#include "app/LaunchRecordings.h"
 #include "app/LevelRun.h"
 #include "app/RecordedBuild.h"
 #include "app/RecordingError.h"
 #include "app/ReplayFolder.h"
+#include "app/ReplayPacer.h"
 #include "app/RunRecorder.h"
 #include "app/RunReplayer.h"
 #include "app/RunSnapshot.h"
@@ -85,6 +87,8 @@ struct Options {
   std::string replay;
   // Play a recording of another build or other assets.
   bool force = false;
+  // The run is a recorded window launch played back (in the window with `window`).
+  bool replayedLaunch = false;
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -217,7 +221,10 @@ int RunInteractive(engine::Window& window, engine::App& app, const Options& opti
        ++frame) {
     window.PollEvents();
     const auto now = Clock::now();
-    app.Frame(frame == 0 ? kFrameSeconds : std::chrono::duration<double>(now - last).count());
+    double seconds = frame == 0 ? kFrameSeconds : std::chrono::duration<double>(now - last).count();
+    if (auto* recorder = RunRecorder::active()) seconds = recorder->BeforeWindowFrame(seconds);
+    app.Frame(seconds);
+    if (auto* recorder = RunRecorder::active()) recorder->AfterFrame();
     last = now;
     window.SwapBuffers();
     window.WaitForNextFrame(engine::Application::isPaused() ? kPausedFramesPerSecond
@@ -239,6 +246,14 @@ int RunWindow(const Options& options) {
   if (options.runLevel > 0) {
     if (auto problem = LevelProblem(options)) return Refuse(*problem);
   }
+  if (auto* recorder = RunRecorder::active()) {
+    // The screen the game boots on; then the device clock follows the launch's frames, set
+    // again when it drifts.
+    recorder->Screen();
+    engine::DeviceClock::StartVirtual(options.clock);
+    window->SetLifecycleFilter(
+        [recorder](engine::WindowEvents::Lifecycle event) { return recorder->Lifecycle(event); });
+  }
   if (!InstallDesktopServices(options.services, player) || !engine::Launcher::Boot()) return 1;
   if (options.runLevel > 0) StartLevelRun(options);
   return FailSafe::Run([&] {
@@ -247,25 +262,43 @@ int RunWindow(const Options& options) {
   });
 }
 
+// The window of the driver or a replay, with `options.window`; else the silent mixer. False,
+// with a log line, when the window does not open.
+bool OpenWindowIfAsked(const Options& options, std::unique_ptr<engine::Window>& window,
+                       std::unique_ptr<engine::RenderDevice>& renderer) {
+  if (!options.window) {
+    UseSilentMixer(options);
+    return true;
+  }
+  window = engine::Window::Open(engine::Application::productName, options.size);
+  if (window) renderer = engine::GlRenderer::Create();
+  return window && renderer;
+}
+
+void UseWindow(engine::App& app, engine::Window* window,
+               std::unique_ptr<engine::RenderDevice> renderer) {
+  if (!window) return;
+  app.GetModule<engine::RenderSystem>()->SetDevice(std::move(renderer));
+  window->PollEvents();
+}
+
+// A replay shown in the window runs at its recorded speed, with the pause and step keys.
+std::unique_ptr<ReplayPacer> PaceReplay(FrameStepper& frames) {
+  if (!frames.window() || !RunReplayer::active()) return nullptr;
+  auto pacer = std::make_unique<ReplayPacer>(*frames.window(), *RunReplayer::active());
+  frames.SetPacer(pacer.get());
+  return pacer;
+}
+
 // JSON commands on standard input, answers on standard output, the log on standard error.
 int RunDriver(const Options& options) {
   DriverLog log(std::cerr);
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::RenderDevice> renderer;
-  if (options.window) {
-    window = engine::Window::Open(engine::Application::productName, options.size);
-    if (!window) return 1;
-    renderer = engine::GlRenderer::Create();
-    if (!renderer) return 1;
-  } else {
-    UseSilentMixer(options);
-  }
+  if (!OpenWindowIfAsked(options, window, renderer)) return 1;
   // The app goes before the window: its renderer frees GL objects while the context lives.
   engine::App app;
-  if (window) {
-    app.GetModule<engine::RenderSystem>()->SetDevice(std::move(renderer));
-    window->PollEvents();
-  }
+  UseWindow(app, window.get(), std::move(renderer));
   if (options.runLevel > 0) {
     if (auto problem = LevelProblem(options)) return Refuse(*problem);
   }
@@ -273,6 +306,7 @@ int RunDriver(const Options& options) {
   if (!InstallDesktopServices(options.services, false) || !engine::Launcher::Boot()) return 1;
   if (options.runLevel > 0) StartLevelRun(options);
   FrameStepper frames(app, window.get());
+  const auto pacer = PaceReplay(frames);
   return FailSafe::Run([&] {
     if (auto* replayer = RunReplayer::active()) {
       replayer->RunDriverCommands(frames);
@@ -280,6 +314,28 @@ int RunDriver(const Options& options) {
       Driver(frames, log).Run(std::cin, std::cout);
     }
     return 0;
+  });
+}
+
+// A recorded window launch played back: the player's services, the recorded frames.
+int RunLaunchReplay(const Options& options) {
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::RenderDevice> renderer;
+  if (!OpenWindowIfAsked(options, window, renderer)) return 1;
+  engine::App app;
+  UseWindow(app, window.get(), std::move(renderer));
+  if (options.runLevel > 0) {
+    if (auto problem = LevelProblem(options)) return Refuse(*problem);
+  }
+  RunReplayer::active()->ApplyStartScreen();
+  engine::DeviceClock::StartVirtual(options.clock);
+  if (!InstallDesktopServices(options.services, true) || !engine::Launcher::Boot()) return 1;
+  if (options.runLevel > 0) StartLevelRun(options);
+  FrameStepper frames(app, window.get());
+  const auto pacer = PaceReplay(frames);
+  return FailSafe::Run([&] {
+    RunReplayer::active()->RunLaunchFrames(frames);
+    return Finish(0);
   });
 }
 
@@ -291,20 +347,8 @@ int RunBalance(const Options& options) {
       {first, last, options.runs, options.seed.value_or(1), options.out, options.jobs});
 }
 
-// Why the recording options do not apply; nullopt when they do.
-std::optional<std::string> RecordingProblem(const CLI::App& cli, const Options& options) {
-  if (!options.replay.empty()) {
-    for (const auto* option : cli.get_options()) {
-      const std::string name = option->get_name();
-      if (option->count() > 0 && name != "--replay" && name != "--force") {
-        return "--replay takes only --force; the rest comes from the recording, not " + name;
-      }
-    }
-  }
-  if (options.record.empty()) return std::nullopt;
-  if (!options.driver && options.autoplay == 0 && !(options.headless && options.runLevel > 0)) {
-    return "--record: runs are recorded under --driver, --autoplay N or --headless --run-level N";
-  }
+// Why this run is not recorded; nullopt when it may be.
+std::optional<std::string> UnrecordedInput(const Options& options) {
   if (!options.services.cloudDir.empty()) {
     return "--record: a cloud folder outside the data folder is not recorded";
   }
@@ -312,6 +356,27 @@ std::optional<std::string> RecordingProblem(const CLI::App& cli, const Options& 
     return "--record: a remote configuration from an address is not recorded; give a file";
   }
   return std::nullopt;
+}
+
+// Why the recording options do not apply; nullopt when they do.
+std::optional<std::string> RecordingProblem(const CLI::App& cli, const Options& options) {
+  if (!options.replay.empty()) {
+    for (const auto* option : cli.get_options()) {
+      const std::string name = option->get_name();
+      if (option->count() > 0 && name != "--replay" && name != "--force" && name != "--window") {
+        return "--replay takes only --force and --window; the rest comes from the recording, "
+               "not " +
+               name;
+      }
+    }
+  }
+  if (options.record.empty()) return std::nullopt;
+  if (!options.screenshot.empty() ||
+      (options.headless && options.autoplay == 0 && options.runLevel == 0)) {
+    return "--record: runs are recorded in the window, under --driver, --autoplay N or "
+           "--headless --run-level N; not with --screenshot, --console or --frames alone";
+  }
+  return UnrecordedInput(options);
 }
 
 // The command line's options into `options`; the exit code of a refused or answered one (help).
@@ -376,7 +441,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
       ->excludes("--headless")
       ->excludes("--screenshot")
       ->excludes("--frames");
-  cli.add_flag("--window", options.window, "With --driver: run in the window")->needs("--driver");
+  cli.add_flag("--window", options.window,
+               "With --driver: run in the window; with --replay: show the replay at its real "
+               "speed (Space pauses, Right steps a frame)");
   cli.add_option("--record-audio", options.recordAudio,
                  "Headless (or --driver without --window): write the game-clock mix to this "
                  "WAV file (8 kHz mono; second t is game time t)")
@@ -404,8 +471,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
       ->check(CLI::Range(static_cast<std::int64_t>(engine::DeviceClock::kMinSeconds),
                          static_cast<std::int64_t>(engine::DeviceClock::kMaxSeconds)));
   cli.add_option("--record", options.record,
-                 "Record the run into this file (with --driver, --autoplay N or --headless "
-                 "--run-level N)");
+                 "Record the run into this file (in the window, with --driver, --autoplay N or "
+                 "--headless --run-level N); the window records each launch in its data folder "
+                 "anyway");
   auto* replay = cli.add_option("--replay", options.replay,
                                 "Play a recording back headless, as fast as it can, on a copy of "
                                 "its data folder; exits 3 when the game goes elsewhere");
@@ -419,6 +487,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     return Refuse(error.what());
   }
   if (!size.empty()) options.size = *ParseSize(size);
+  if (options.window && !options.driver && options.replay.empty()) {
+    return Refuse("--window needs --driver or --replay");
+  }
   if (auto problem = RecordingProblem(cli, options)) return Refuse(*problem);
   if (options.headless && !options.runLevel && !options.autoplay && options.console.empty() &&
       options.balance.empty() && cli.count("--frames") == 0) {
@@ -443,13 +514,22 @@ std::string ReadText(const std::filesystem::path& file) {
 
 // Starts the recording of the run `options` describe on the data folder as it is now; the
 // seed and the device clock are fixed first, when the command line left them to chance.
-std::unique_ptr<RunRecorder> StartRecording(Options& options, const std::filesystem::path& data) {
+std::unique_ptr<RunRecorder> StartRecording(Options& options, const std::filesystem::path& data,
+                                            std::size_t maxBytes) {
   if (!options.seed) options.seed = std::random_device{}();
   engine::Random::InitState(*options.seed);
-  if (!options.clock) options.clock = std::floor(engine::DeviceClock::RealSeconds());
   RecordingHeader header;
   RecordedBuild::Describe(header);
-  header.mode = options.driver ? "driver" : options.autoplay > 0 ? "autoplay" : "run-level";
+  header.mode = options.driver         ? "driver"
+                : options.autoplay > 0 ? "autoplay"
+                : options.headless     ? "run-level"
+                                       : "window";
+  // The window's device clock starts at the real time, which it goes on to follow.
+  if (header.mode == "window") {
+    options.clock = engine::DeviceClock::RealSeconds();
+  } else if (!options.clock) {
+    options.clock = std::floor(engine::DeviceClock::RealSeconds());
+  }
   header.runLevel = options.runLevel;
   header.policy = options.policy;
   header.autoplayLevels = options.autoplay;
@@ -463,14 +543,37 @@ std::unique_ptr<RunRecorder> StartRecording(Options& options, const std::filesys
   header.clock = *options.clock;
   header.screen = options.size;
   header.files = RunSnapshot::SavedFiles(data);
-  return std::make_unique<RunRecorder>(options.record, header);
+  return std::make_unique<RunRecorder>(options.record, header, maxBytes);
+}
+
+// A launch in the window records itself into the data folder, unless told where already; a
+// launch that cannot be recorded still plays.
+std::unique_ptr<RunRecorder> StartLaunchRecording(Options& options,
+                                                  const std::filesystem::path& data) {
+  const bool launch = !options.headless && !options.driver && options.screenshot.empty();
+  if (!launch || !options.record.empty()) return nullptr;
+  if (auto problem = UnrecordedInput(options)) {
+    engine::Log::Info("[Recording] This launch is not recorded: " + *problem);
+    return nullptr;
+  }
+  const auto file = LaunchRecordings::Next(data);
+  if (!file) return nullptr;
+  options.record = file->string();
+  try {
+    return StartRecording(options, data, LaunchRecordings::kMaxBytes);
+  } catch (const RecordingError& error) {
+    engine::Log::Warning(std::string("[Recording] This launch is not recorded: ") + error.what());
+    return nullptr;
+  }
 }
 
 // The options of the recorded run, played in `folder`.
-Options ReplayedOptions(const RecordingHeader& header, const ReplayFolder& folder) {
+Options ReplayedOptions(const RecordingHeader& header, const ReplayFolder& folder, bool shown) {
   Options options;
   options.driver = header.mode == "driver";
-  options.headless = !options.driver;
+  options.replayedLaunch = header.mode == "window";
+  options.headless = !options.driver && !options.replayedLaunch;
+  options.window = shown;
   options.runLevel = header.runLevel;
   options.autoplay = header.mode == "autoplay" ? header.autoplayLevels : 0;
   options.policy = header.policy;
@@ -501,9 +604,14 @@ int Replay(const Options& options) {
       if (!options.force) return Refuse(prefix + *mismatch + "; --force plays it anyway");
       std::fprintf(stderr, "oro: replaying anyway: %s\n", mismatch->c_str());
     }
+    if (options.window && recording.header.mode != "driver" && recording.header.mode != "window") {
+      return Refuse(prefix +
+                    "only a recording of the window or the driver replays in a window; "
+                    "this one replays headless");
+    }
     const ReplayFolder folder;
     RunSnapshot::Restore(recording.header.files, folder.data());
-    const Options played = ReplayedOptions(recording.header, folder);
+    const Options played = ReplayedOptions(recording.header, folder, options.window);
     engine::Random::InitState(*played.seed);
     engine::Application::SetFolders(folder.data(), folder.data() / "cache");
     RunReplayer replayer(std::move(recording));
@@ -516,6 +624,7 @@ int Replay(const Options& options) {
 }
 
 int RunMode(const Options& options) {
+  if (options.replayedLaunch) return RunLaunchReplay(options);
   if (!options.balance.empty()) return RunBalance(options);
   if (options.autoplay > 0) {
     return AutoplaySession::Run({options.autoplay, options.policy != "none",
@@ -558,10 +667,10 @@ int main(int argc, char** argv) {
   if (!options.policy.empty() && options.runLevel <= 0 && options.autoplay <= 0) {
     return Refuse("--policy needs --run-level or --autoplay");
   }
-  std::unique_ptr<RunRecorder> recorder;
-  if (!options.record.empty()) {
+  std::unique_ptr<RunRecorder> recorder = StartLaunchRecording(options, data);
+  if (!recorder && !options.record.empty()) {
     try {
-      recorder = StartRecording(options, data);
+      recorder = StartRecording(options, data, RunRecorder::kUnbounded);
     } catch (const RecordingError& error) {
       return Refuse(std::string("--record: ") + error.what());
     }

@@ -43,15 +43,19 @@ TEST(RecordingTest, EventsRoundTripExactly) {
       Event::Of(5, InputEvent::Typed("h\xC3\xA9\"\n")),
       Event::Of(6, Event::Kind::Command, {{"cmd", "clock"}, {"advance", 86400}}),
       Event::Of(60, Event::Kind::Digest, {{"hero", "at 1 2 3"}}),
+      Event::Of(60, Event::Kind::FrameTimes, nlohmann::ordered_json::array({16667, 0, 96331})),
+      Event::Of(60, Event::Kind::Screen, nlohmann::ordered_json::array({720, 1280, 320.5})),
+      Event::Of(61, Event::Kind::Lifecycle, "pause"),
+      Event::Of(61, Event::Kind::Clock, 1800000000.123456),
   };
   std::vector<std::string> lines{Recording::kMagic,
                                  HeaderLine(R"([{"path": "cloud/a.data", "data": "AAEC/w=="}])")};
   for (const auto& event : events) lines.push_back(Recording::EventLine(event));
-  lines.push_back(Recording::EndLine(61));
+  lines.push_back(Recording::EndLine(62));
 
   const Recording read = ReadText(Text(lines));
 
-  EXPECT_EQ(read.endFrame, 61u);
+  EXPECT_EQ(read.endFrame, 62u);
   ASSERT_EQ(read.header.files.size(), 1u);
   EXPECT_EQ(read.header.files[0].bytes, std::string("\x00\x01\x02\xff", 4));
   ASSERT_EQ(read.events.size(), events.size());
@@ -60,6 +64,7 @@ TEST(RecordingTest, EventsRoundTripExactly) {
   }
   EXPECT_EQ(read.events[0].input.point.y, 1.0f / 3);
   EXPECT_EQ(read.events[3].input.text, "h\xC3\xA9\"\n");
+  EXPECT_EQ(read.events[9].value.get<double>(), 1800000000.123456);
 }
 
 // Each bad recording is refused with a line that says what is wrong.
@@ -81,7 +86,7 @@ TEST(RecordingTest, BadRecordingsAreRefusedWithTheReason) {
       {Text({magic, "[1, 2]"}), "the header is not a JSON object"},
       {Text({magic, "{\"format\": 1"}), "line 2: not JSON"},
       {Text({magic, withHeader("format", "2")}), "format is 2, this build reads 1"},
-      {Text({magic, withHeader("mode", "\"window\"")}), "mode \"window\""},
+      {Text({magic, withHeader("mode", "\"tablet\"")}), "mode \"tablet\""},
       {Text({magic, withHeader("seed", "-1")}), "\"seed\" is not an integer"},
       {Text({magic, withHeader("clock", "1e300")}), "\"clock\" is not a moment"},
       {Text({magic, withHeader("screen", "[0, 5]")}), "\"screen\""},
@@ -99,6 +104,13 @@ TEST(RecordingTest, BadRecordingsAreRefusedWithTheReason) {
       {Text({magic, header, "[1,\"m\",1e300,2]"}), "a position is not a number"},
       {Text({magic, header, "[1,\"kp\",5]"}), "key from 0 to 4"},
       {Text({magic, header, "[1,\"c\",\"quit\"]"}), "[frame, code, object]"},
+      {Text({magic, header, "[2,\"ft\",[1,2,3]]"}), "one per frame"},
+      {Text({magic, header, "[2,\"ft\",[-1]]"}), "microseconds up to an hour"},
+      {Text({magic, header, "[2,\"ft\",[]]"}), "frame times are"},
+      {Text({magic, header, "[2,\"sz\",0,5,320]"}), "[frame, \"sz\", width, height, dpi]"},
+      {Text({magic, header, "[2,\"sz\",720,1280,\"x\"]"}), "\"sz\""},
+      {Text({magic, header, "[2,\"lc\",\"crash\"]"}), "a lifecycle event is"},
+      {Text({magic, header, "[2,\"clk\",-5]"}), "a clock is"},
       {Text({magic, header, "[-1,\"end\"]"}), "an event is [frame"},
       {Text({magic, header, "[1,\"end\"]", "[1,\"end\"]"}), "lines follow the end line"},
       {Text({magic, header, std::string(1000, '[')}), "nested too deep"},

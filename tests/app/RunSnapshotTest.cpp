@@ -14,14 +14,16 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// The saved files go into a recording and come back byte for byte; the cache and recordings
-// kept in the folder stay out.
+// The saved files go into a recording and come back byte for byte; the cache, the launches'
+// recordings and any recording kept in the folder stay out.
 TEST(RunSnapshotTest, SavedFilesComeBackWithoutCacheOrRecordings) {
   TempFolder recorded;
   WriteFile(recorded.root() / "PlayerPrefs.json", "{}");
   WriteFile(recorded.root() / "cloud/oro.profile.data", std::string("\0\xff", 2));
   WriteFile(recorded.root() / "cache/remote.json", "cached");
   WriteFile(recorded.root() / "last.oro", std::string(Recording::kMagic) + "\n{}\n");
+  // What a launch cut short at its first byte leaves.
+  WriteFile(recorded.root() / "recordings/launch-1.oro", "o");
 
   const auto files = RunSnapshot::SavedFiles(recorded.root());
   ASSERT_EQ(files.size(), 2u);

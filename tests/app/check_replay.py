@@ -13,14 +13,19 @@ Cases:
              recording so far beside the log (log<ticks>.oro), and that replays too
   refused    a recording of another build is refused (exit 2) unless --force; a truncated one
              is refused with the reason
+  window     a launch in the window (on an Xvfb of its own) given a tap and a drag with
+             xdotool records itself into recordings/launch-1.oro; replayed headless it
+             matches every digest and prints the same screens line
 """
 import argparse
 import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
+import time
 
 DIGEST_FRAMES = 60
 
@@ -164,8 +169,61 @@ def case_refused(oro, work, source):
         fail(f"a truncated recording was not refused clearly:\n{refused.stderr}")
 
 
+def xdotool(*arguments):
+    return subprocess.run(["xdotool"] + list(arguments), capture_output=True, text=True,
+                          check=True, timeout=120).stdout
+
+
+def wait_for_line(path, pattern, process):
+    """Waits until the recording, written as the launch goes, holds a line matching."""
+    deadline = time.monotonic() + 120
+    while time.monotonic() < deadline and process.poll() is None:
+        if os.path.exists(path):
+            with open(path, errors="replace") as file:
+                if re.search(pattern, file.read(), re.M):
+                    return
+        time.sleep(0.2)
+    fail(f"{path} never held a line matching {pattern}")
+
+
+def case_window(oro, work, source):
+    data = os.path.join(work, "data")
+    recording = os.path.join(data, "recordings", "launch-1.oro")
+    # Not the default size: the replay boots on the recorded screen.
+    launch = subprocess.Popen([oro, "--data-dir", data, "--seed", "7", "--size", "540x960"],
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        window = xdotool("search", "--sync", "--onlyvisible", "--pid", str(launch.pid),
+                         "--name", "^Oro$").split()[0]
+        # A tap starts the level; a drag up shapes the hero.
+        xdotool("mousemove", "--window", window, "270", "750", "click", "1")
+        wait_for_line(recording, r'^\[\d+,"r",', launch)
+        xdotool("mousemove", "--window", window, "270", "700", "mousedown", "1",
+                "sleep", "0.1", "mousemove", "--window", window, "270", "550",
+                "sleep", "0.1", "mousemove", "--window", window, "270", "400", "mouseup", "1")
+        wait_for_line(recording, r'^\[\d+,"m",270\.5,559\.5\]', launch)
+        launch.send_signal(signal.SIGTERM)
+        stdout, stderr = launch.communicate(timeout=120)
+    finally:
+        if launch.poll() is None:
+            launch.kill()
+    if launch.returncode != 0:
+        fail(f"the launch exited with {launch.returncode}\n{stderr}")
+    with open(recording) as file:
+        codes = {json.loads(line)[1] for line in file.read().splitlines()[2:]}
+    if not {"p", "m", "r", "ft", "sz", "lc", "d", "end"} <= codes:
+        fail(f"the launch's recording holds only {sorted(codes)}")
+    replayed = oro_run(oro, ["--replay", recording])
+    screens = [line for line in stdout.splitlines() if line.startswith("screens: ")]
+    if [line for line in replayed.stdout.splitlines() if line.startswith("screens: ")] != screens:
+        fail(f"the replay printed\n{replayed.stdout}\nnot {screens}")
+    if not re.search(r"^replay: \d+ frames, [1-9]\d* digests matched$", replayed.stderr, re.M):
+        fail(f"the replay did not match:\n{replayed.stdout}\n{replayed.stderr}")
+
+
 CASES = {"driver": case_driver, "moved": case_moved, "autoplay": case_autoplay,
-         "run-level": case_run_level, "save-log": case_save_log, "refused": case_refused}
+         "run-level": case_run_level, "save-log": case_save_log, "refused": case_refused,
+         "window": case_window}
 
 
 def main():

@@ -32,7 +32,7 @@ void Input::Inject(const InputEvent& event) {
     Log::Warning("No App runs: an input event is dropped");
     return;
   }
-  if (observer_) observer_(event);
+  injected_.Invoke(event);
   Replay(event);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
@@ -27,6 +27,8 @@ class Input {
   static bool pointerHeld() { return state().pointerHeld; }
   // Screen pixels, origin at the lower left.
   static glm::vec2 pointerPosition() { return state().pointerPosition; }
+  // Where the pointer will be next frame, after the events injected so far.
+  static glm::vec2 pendingPointerPosition() { return state().pendingPosition; }
   // Movement of the pointer since the previous frame, in pixels.
   static glm::vec2 pointerDelta() { return state().pointerDelta; }
   // Mouse wheel notches turned in this frame; y is positive away from the user.
@@ -49,10 +51,8 @@ class Input {
   static void TypeText(const std::string& text);
   static void SetScreen(int width, int height, float dpi);
 
-  // Called with every event injected, before it applies (a recording); empty for none.
-  static void SetObserver(std::function<void(const InputEvent&)> observer) {
-    observer_ = std::move(observer);
-  }
+  // Raised with every event injected, before it applies (a recording subscribes).
+  static Event<const InputEvent&>& OnInjected() { return injected_; }
   // While held, injected events are dropped: only Replay feeds the input (a replayed run).
   static void SetHeld(bool held) { held_ = held; }
   // Applies a recorded event, held or not.
@@ -68,7 +68,7 @@ class Input {
   static void Inject(const InputEvent& event);
 
   // process-wide: a recording is set up before its App starts.
-  static inline std::function<void(const InputEvent&)> observer_;
+  static inline Event<const InputEvent&> injected_;
   // process-wide: so is a replay.
   static inline bool held_ = false;
 

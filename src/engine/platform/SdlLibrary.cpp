@@ -28,6 +28,8 @@ struct SdlLibrary {
   decltype(&SDL_GL_SetSwapInterval) glSetSwapInterval = nullptr;
   decltype(&SDL_GL_SwapWindow) glSwapWindow = nullptr;
   decltype(&SDL_PollEvent) pollEvent = nullptr;
+  decltype(&SDL_PumpEvents) pumpEvents = nullptr;
+  decltype(&SDL_PeepEvents) peepEvents = nullptr;
   bool loaded = false;
   std::string error;
 
@@ -51,7 +53,9 @@ struct SdlLibrary {
                  library.Bind(sdl.glGetDrawableSize, "SDL_GL_GetDrawableSize") &&
                  library.Bind(sdl.glSetSwapInterval, "SDL_GL_SetSwapInterval") &&
                  library.Bind(sdl.glSwapWindow, "SDL_GL_SwapWindow") &&
-                 library.Bind(sdl.pollEvent, "SDL_PollEvent");
+                 library.Bind(sdl.pollEvent, "SDL_PollEvent") &&
+                 library.Bind(sdl.pumpEvents, "SDL_PumpEvents") &&
+                 library.Bind(sdl.peepEvents, "SDL_PeepEvents");
     return sdl;
   }
 };
@@ -132,6 +136,15 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
 
 int SDL_PollEvent(SDL_Event* event) {
   return Sdl().loaded ? Sdl().pollEvent(event) : 0;
+}
+
+void SDL_PumpEvents() {
+  if (Sdl().loaded) Sdl().pumpEvents();
+}
+
+int SDL_PeepEvents(SDL_Event* events, int count, SDL_eventaction action, Uint32 minType,
+                   Uint32 maxType) {
+  return Sdl().loaded ? Sdl().peepEvents(events, count, action, minType, maxType) : -1;
 }
 
 }  // extern "C"

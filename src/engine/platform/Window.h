@@ -36,6 +36,9 @@ class Window {
   // Sleeps out the rest of the frame's time slot at `framesPerSecond`. Nothing to do for 0 or
   // less, or when vsync already holds the frame rate at or below it.
   void WaitForNextFrame(int framesPerSecond);
+  void SetLifecycleFilter(WindowEvents::LifecycleFilter filter) {
+    events_.SetLifecycleFilter(std::move(filter));
+  }
 
   // Size in pixels (more than the window size on high-DPI displays).
   glm::ivec2 drawableSize() const;

@@ -35,13 +35,13 @@ glm::vec2 ToScreen(int x, int y, glm::ivec2 points, glm::ivec2 pixels) {
 void WindowEvents::Handle(const SDL_Event& event, glm::ivec2 points, glm::ivec2 pixels) {
   switch (event.type) {
     case SDL_QUIT:
-      Application::Quit();
+      Send(Lifecycle::Quit);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      Application::SendPause(true);
+      Send(Lifecycle::Pause);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      Application::SendPause(false);
+      Send(Lifecycle::Resume);
       break;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event);
@@ -84,16 +84,25 @@ bool WindowEvents::TakeDisplayChanged() {
 void WindowEvents::HandleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-      Application::SendPause(true);
+      Send(Lifecycle::Pause);
       break;
     case SDL_WINDOWEVENT_RESTORED:
-      Application::SendPause(false);
+      Send(Lifecycle::Resume);
       break;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       displayChanged_ = true;
       break;
     default:
       break;
+  }
+}
+
+void WindowEvents::Send(Lifecycle event) {
+  if (lifecycleFilter_ && !lifecycleFilter_(event)) return;
+  if (event == Lifecycle::Quit) {
+    Application::Quit();
+  } else {
+    Application::SendPause(event == Lifecycle::Pause);
   }
 }
 

@@ -26,10 +26,12 @@ TEST_F(InputTest, PointerDeltaIsTheMoveSinceTheLastFrame) {
 // A recording sees every injected event; a replay holds the injections and feeds its own.
 TEST_F(InputTest, HeldInputTakesOnlyReplayedEvents) {
   std::vector<engine::InputEvent> seen;
-  Input::SetObserver([&](const engine::InputEvent& event) { seen.push_back(event); });
+  engine::Subscription recording = Input::OnInjected().Subscribe(
+      [&](const engine::InputEvent& event) { seen.push_back(event); });
   Input::PointerPress({10, 20});
   Input::TypeText("a");
-  Input::SetObserver({});
+  recording.Reset();
+  Input::PointerPress({11, 21});
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].point, glm::vec2(10, 20));
   EXPECT_EQ(seen[1].text, "a");
