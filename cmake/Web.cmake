@@ -32,7 +32,9 @@ file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS
   src/flow/*.cpp src/world/*.cpp src/screens/*.cpp src/ui/*.cpp
   src/profile/*.cpp src/config/*.cpp src/services/*.cpp)
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp src/app/web/*.cpp)
-list(REMOVE_ITEM WEB_APP_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+# The page takes its options from its address, not a command line.
+list(REMOVE_ITEM WEB_APP_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp
+  ${CMAKE_SOURCE_DIR}/src/app/LaunchOptions.cpp)
 
 add_executable(oro_web ${WEB_ENGINE_SOURCES} ${WEB_FRAMEWORK_SOURCES} ${WEB_GAME_SOURCES}
   ${WEB_APP_SOURCES})

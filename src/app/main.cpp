@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <cmath>
@@ -11,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "app/AutoplaySession.h"
@@ -22,6 +20,7 @@
 #include "app/DriverLog.h"
 #include "app/FailSafe.h"
 #include "app/FrameStepper.h"
+#include "app/LaunchOptions.h"
 #include "app/LaunchRecordings.h"
 #include "app/LevelRun.h"
 #include "app/RecordedBuild.h"
@@ -53,48 +52,7 @@
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  int frames = 0;
-  std::string dataDir;
-  std::optional<unsigned> seed;
-  std::string screenshot;
-  glm::ivec2 size = engine::Window::kDefaultSize;
-  // Level to play straight away, 0 for the normal start.
-  int runLevel = 0;
-  std::string policy;
-  bool driver = false;
-  bool window = false;
-  DesktopServicesOptions services;
-  // A console command to run headless, "space.name args".
-  std::string console;
-  // Levels the bot plays, 0 for none.
-  int autoplay = 0;
-  std::string revive = "yes";
-  std::string claim = "yes";
-  // The device clock's start, seconds since the Unix epoch; none for the real time at start.
-  std::optional<double> clock;
-  // Where a headless run writes its silent mix as WAV; empty for nowhere.
-  std::string recordAudio;
-  // Levels the balancing run plays, "N-M"; empty for none.
-  std::string balance;
-  int runs = 20;
-  std::string out;
-  int jobs = 0;
-  // The file to record the run into; empty for none.
-  std::string record;
-  // The recording to play back; empty for none.
-  std::string replay;
-  // Play a recording of another build or other assets.
-  bool force = false;
-  // The run is a recorded window launch played back (in the window with `window`).
-  bool replayedLaunch = false;
-};
-
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr int kMaxFrames = 100000000;
-constexpr int kMaxLevel = Oro::Profile::kMaxLevel;
-constexpr int kMaxWindowSide = 8192;
 // While minimised the loop idles at this rate.
 constexpr int kPausedFramesPerSecond = 10;
 
@@ -108,25 +66,6 @@ std::string DescribeScreens() {
   }
   const auto* state = GameManager::CurrentState();
   return fmt::format("screens: {} [{}]", state ? engine::TypeNameOf(*state) : "none", popups);
-}
-
-// "WxH" with both sides from 1 to kMaxWindowSide pixels.
-std::optional<glm::ivec2> ParseSize(const std::string& text) {
-  static const std::regex pattern(R"((\d{1,4})x(\d{1,4}))");
-  std::smatch match;
-  if (!std::regex_match(text, match, pattern)) return std::nullopt;
-  const glm::ivec2 size(std::stoi(match[1]), std::stoi(match[2]));
-  if (glm::any(glm::lessThan(size, glm::ivec2(1))) ||
-      glm::any(glm::greaterThan(size, glm::ivec2(kMaxWindowSide)))) {
-    return std::nullopt;
-  }
-  return size;
-}
-
-// One line on standard error and the exit code of a refused start.
-int Refuse(const std::string& reason) {
-  std::fprintf(stderr, "oro: %s\n", reason.c_str());
-  return 2;
 }
 
 int Finish(int exitCode) {
@@ -146,7 +85,7 @@ LevelRun::Pilot PilotOf(const std::string& policy, bool headless) {
 
 // After the boot: plays the chosen level in place of the home screen. Under the driver,
 // standard output carries only answers: the result line goes to the log, and a tap replays.
-engine::Ref<LevelRun> StartLevelRun(const Options& options) {
+engine::Ref<LevelRun> StartLevelRun(const LaunchOptions& options) {
   auto* run = engine::GameObject::Create("LevelRun")->AddComponent<LevelRun>();
   run->levelNumber = options.runLevel;
   run->pilot = PilotOf(options.policy, options.headless);
@@ -160,19 +99,19 @@ engine::Ref<LevelRun> StartLevelRun(const Options& options) {
 }
 
 // Levels past the last are refused once the level catalogue is known.
-std::optional<std::string> LevelProblem(const Options& options) {
+std::optional<std::string> LevelProblem(const LaunchOptions& options) {
   const int last = Oro::Factory::Levels::Count();
   if (options.runLevel <= last) return std::nullopt;
   return fmt::format("--run-level {}: there is no such level; the levels are 1 to {}",
                      options.runLevel, last);
 }
 
-void UseSilentMixer(const Options& options) {
+void UseSilentMixer(const LaunchOptions& options) {
   engine::AudioDevice::UseSilentMixer();
   if (!options.recordAudio.empty()) engine::AudioDevice::RecordSilentMix(options.recordAudio);
 }
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const LaunchOptions& options) {
   // A level run prints only its result line on standard output.
   std::optional<DriverLog> log;
   if (options.runLevel > 0) log.emplace(std::cerr);
@@ -202,7 +141,7 @@ int RunHeadless(const Options& options) {
 }
 
 // Frames on a fixed clock, then the last one saved before it is shown.
-int RunScreenshot(engine::Window& window, engine::App& app, const Options& options) {
+int RunScreenshot(engine::Window& window, engine::App& app, const LaunchOptions& options) {
   const int frames = std::max(options.frames, 1);
   for (int frame = 0; frame < frames && !app.quitRequested(); ++frame) {
     if (frame > 0) window.SwapBuffers();
@@ -214,7 +153,7 @@ int RunScreenshot(engine::Window& window, engine::App& app, const Options& optio
 }
 
 // The real clock until the window closes (or, with --frames, for that many frames).
-int RunInteractive(engine::Window& window, engine::App& app, const Options& options) {
+int RunInteractive(engine::Window& window, engine::App& app, const LaunchOptions& options) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   for (int frame = 0; !app.quitRequested() && (options.frames <= 0 || frame < options.frames);
@@ -233,7 +172,7 @@ int RunInteractive(engine::Window& window, engine::App& app, const Options& opti
   return Finish(0);
 }
 
-int RunWindow(const Options& options) {
+int RunWindow(const LaunchOptions& options) {
   const auto window = engine::Window::Open(engine::Application::productName, options.size);
   if (!window) return 1;
   auto renderer = engine::GlRenderer::Create();
@@ -264,7 +203,7 @@ int RunWindow(const Options& options) {
 
 // The window of the driver or a replay, with `options.window`; else the silent mixer. False,
 // with a log line, when the window does not open.
-bool OpenWindowIfAsked(const Options& options, std::unique_ptr<engine::Window>& window,
+bool OpenWindowIfAsked(const LaunchOptions& options, std::unique_ptr<engine::Window>& window,
                        std::unique_ptr<engine::RenderDevice>& renderer) {
   if (!options.window) {
     UseSilentMixer(options);
@@ -291,7 +230,7 @@ std::unique_ptr<ReplayPacer> PaceReplay(FrameStepper& frames) {
 }
 
 // JSON commands on standard input, answers on standard output, the log on standard error.
-int RunDriver(const Options& options) {
+int RunDriver(const LaunchOptions& options) {
   DriverLog log(std::cerr);
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::RenderDevice> renderer;
@@ -318,7 +257,7 @@ int RunDriver(const Options& options) {
 }
 
 // A recorded window launch played back: the player's services, the recorded frames.
-int RunLaunchReplay(const Options& options) {
+int RunLaunchReplay(const LaunchOptions& options) {
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::RenderDevice> renderer;
   if (!OpenWindowIfAsked(options, window, renderer)) return 1;
@@ -340,171 +279,11 @@ int RunLaunchReplay(const Options& options) {
 }
 
 // Levels past the last file replay it, as in play.
-int RunBalance(const Options& options) {
+int RunBalance(const LaunchOptions& options) {
   const auto [first, last] = *BalanceRun::ParseLevels(options.balance);
   engine::AudioDevice::UseSilentMixer();
   return BalanceRun::Run(
       {first, last, options.runs, options.seed.value_or(1), options.out, options.jobs});
-}
-
-// Why this run is not recorded; nullopt when it may be.
-std::optional<std::string> UnrecordedInput(const Options& options) {
-  if (!options.services.cloudDir.empty()) {
-    return "--record: a cloud folder outside the data folder is not recorded";
-  }
-  if (options.services.remoteConfig.find("://") != std::string::npos) {
-    return "--record: a remote configuration from an address is not recorded; give a file";
-  }
-  return std::nullopt;
-}
-
-// Why the recording options do not apply; nullopt when they do.
-std::optional<std::string> RecordingProblem(const CLI::App& cli, const Options& options) {
-  if (!options.replay.empty()) {
-    for (const auto* option : cli.get_options()) {
-      const std::string name = option->get_name();
-      if (option->count() > 0 && name != "--replay" && name != "--force" && name != "--window") {
-        return "--replay takes only --force and --window; the rest comes from the recording, "
-               "not " +
-               name;
-      }
-    }
-  }
-  if (options.record.empty()) return std::nullopt;
-  if (!options.screenshot.empty() ||
-      (options.headless && options.autoplay == 0 && options.runLevel == 0)) {
-    return "--record: runs are recorded in the window, under --driver, --autoplay N or "
-           "--headless --run-level N; not with --screenshot, --console or --frames alone";
-  }
-  return UnrecordedInput(options);
-}
-
-// The command line's options into `options`; the exit code of a refused or answered one (help).
-std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
-  CLI::App cli{"Oro: a runner where you shape the hero to fit past the obstacles"};
-  std::string size;
-  cli.add_flag("--headless", options.headless, "No window or sound; a virtual clock at 60 fps");
-  cli.add_option("--frames", options.frames, "Frames to run before exiting")
-      ->check(CLI::Range(0, kMaxFrames));
-  cli.add_option("--data-dir", options.dataDir, "Folder for saved data");
-  cli.add_option("--seed", options.seed, "Seed of the random source, for repeatable runs");
-  cli.add_option("--screenshot", options.screenshot,
-                 "Render --frames frames at 60 fps in the window, save the last as this PNG, exit")
-      ->excludes("--headless");
-  cli.add_option("--size", size, "Window size in pixels, WxH (default 720x1280)")
-      ->check([](const std::string& text) {
-        return ParseSize(text) ? std::string() : "expected WxH, from 1x1 to 8192x8192";
-      });
-  cli.add_option(
-         "--run-level", options.runLevel,
-         "Play this level at once, without menus; a tap starts it, dragging shapes the hero")
-      ->check(CLI::Range(1, kMaxLevel));
-  auto* autoplay =
-      cli.add_option("--autoplay", options.autoplay,
-                     "With --headless: a bot plays this many levels through the screens, from "
-                     "the saved progress")
-          ->check(CLI::PositiveNumber)
-          ->needs("--headless")
-          ->excludes("--run-level");
-  auto* balance =
-      cli.add_option("--balance", options.balance,
-                     "With --headless: play levels N-M with bot players of every skill and "
-                     "write OUT/balance.csv")
-          ->check([](const std::string& text) {
-            return BalanceRun::ParseLevels(text) ? std::string() : "expected N or N-M, N <= M";
-          })
-          ->needs("--headless")
-          ->excludes("--run-level")
-          ->excludes(autoplay);
-  cli.add_option("--runs", options.runs, "With --balance: runs of each level and skill")
-      ->check(CLI::Range(1, 1000))
-      ->needs(balance);
-  cli.add_option("--out", options.out, "With --balance: the folder for balance.csv")
-      ->needs(balance);
-  cli.add_option("--jobs", options.jobs,
-                 "With --balance: worker processes (default: one per processor available)")
-      ->check(CLI::Range(1, 64))
-      ->needs(balance);
-  cli.add_option("--policy", options.policy,
-                 "Who shapes the hero in --run-level or --autoplay: fit (box casts ahead) or "
-                 "none; headless runs default to fit")
-      ->check(CLI::IsMember({"fit", "none"}));
-  cli.add_option("--revive", options.revive, "With --autoplay: take the revive offer (yes|no)")
-      ->check(CLI::IsMember({"yes", "no"}))
-      ->needs(autoplay);
-  cli.add_option("--claim", options.claim, "With --autoplay: claim the multiplied gems (yes|no)")
-      ->check(CLI::IsMember({"yes", "no"}))
-      ->needs(autoplay);
-  cli.add_flag("--driver", options.driver,
-               "Driven by JSON commands on standard input, one answer per line on standard "
-               "output, on the virtual 60 fps clock; headless unless --window")
-      ->excludes("--headless")
-      ->excludes("--screenshot")
-      ->excludes("--frames");
-  cli.add_flag("--window", options.window,
-               "With --driver: run in the window; with --replay: show the replay at its real "
-               "speed (Space pauses, Right steps a frame)");
-  cli.add_option("--record-audio", options.recordAudio,
-                 "Headless (or --driver without --window): write the game-clock mix to this "
-                 "WAV file (8 kHz mono; second t is game time t)")
-      ->excludes("--window")
-      ->excludes("--screenshot")
-      ->excludes(autoplay);
-  cli.add_option("--remote-config", options.services.remoteConfig,
-                 "Remote configuration: a JSON file, or an http(s) address to fetch it from")
-      ->check([](const std::string& source) {
-        if (source.starts_with("http://") || source.starts_with("https://")) return std::string();
-        return CLI::ExistingFile(source);
-      });
-  cli.add_option("--cloud-dir", options.services.cloudDir,
-                 "Folder that plays the cloud save (default: cloud in the data folder)");
-  cli.add_option("--sdk", options.services.settings,
-                 "A setting of the desktop services SDK as key=value (adAnswer=skipped, "
-                 "adLoadFails=true, remoteConfigFails=true, remoteConfigDelaySeconds=5, ...)");
-  cli.add_option("--console", options.console,
-                 "With --headless: run one console command, \"space name args\" (or "
-                 "\"space.name args\", or \"help\"), print its output")
-      ->needs("--headless");
-  cli.add_option("--clock", options.clock,
-                 "Start of the device clock of headless runs and the driver, in seconds since "
-                 "1970 UTC (default: the real time at start)")
-      ->check(CLI::Range(static_cast<std::int64_t>(engine::DeviceClock::kMinSeconds),
-                         static_cast<std::int64_t>(engine::DeviceClock::kMaxSeconds)));
-  cli.add_option("--record", options.record,
-                 "Record the run into this file (in the window, with --driver, --autoplay N or "
-                 "--headless --run-level N); the window records each launch in its data folder "
-                 "anyway");
-  auto* replay = cli.add_option("--replay", options.replay,
-                                "Play a recording back headless, as fast as it can, on a copy of "
-                                "its data folder; exits 3 when the game goes elsewhere");
-  cli.add_flag("--force", options.force,
-               "With --replay: play a recording of another build or other assets")
-      ->needs(replay);
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(error);
-    return Refuse(error.what());
-  }
-  if (!size.empty()) options.size = *ParseSize(size);
-  if (options.window && !options.driver && options.replay.empty()) {
-    return Refuse("--window needs --driver or --replay");
-  }
-  if (auto problem = RecordingProblem(cli, options)) return Refuse(*problem);
-  if (options.headless && !options.runLevel && !options.autoplay && options.console.empty() &&
-      options.balance.empty() && cli.count("--frames") == 0) {
-    return Refuse("--headless needs --frames N, --run-level N, --autoplay N or --balance N-M");
-  }
-  if (!options.console.empty() && !ConsoleRun::ToConsoleLine(options.console)) {
-    return Refuse("--console: expected \"space name arguments\" or \"help\", not \"" +
-                  options.console + "\"");
-  }
-  // Only the silent mixer follows the game clock; a sound card plays in real time.
-  if (!options.recordAudio.empty() && !options.headless && !options.driver) {
-    return Refuse("--record-audio needs --headless or --driver");
-  }
-  if (!options.balance.empty() && options.out.empty()) return Refuse("--balance needs --out DIR");
-  return std::nullopt;
 }
 
 std::string ReadText(const std::filesystem::path& file) {
@@ -514,7 +293,8 @@ std::string ReadText(const std::filesystem::path& file) {
 
 // Starts the recording of the run `options` describe on the data folder as it is now; the
 // seed and the device clock are fixed first, when the command line left them to chance.
-std::unique_ptr<RunRecorder> StartRecording(Options& options, const std::filesystem::path& data,
+std::unique_ptr<RunRecorder> StartRecording(LaunchOptions& options,
+                                            const std::filesystem::path& data,
                                             std::size_t maxBytes) {
   if (!options.seed) options.seed = std::random_device{}();
   engine::Random::InitState(*options.seed);
@@ -548,7 +328,7 @@ std::unique_ptr<RunRecorder> StartRecording(Options& options, const std::filesys
 
 // A launch in the window records itself into the data folder, unless told where already; a
 // launch that cannot be recorded still plays.
-std::unique_ptr<RunRecorder> StartLaunchRecording(Options& options,
+std::unique_ptr<RunRecorder> StartLaunchRecording(LaunchOptions& options,
                                                   const std::filesystem::path& data) {
   const bool launch = !options.headless && !options.driver && options.screenshot.empty();
   if (!launch || !options.record.empty()) return nullptr;
@@ -568,8 +348,9 @@ std::unique_ptr<RunRecorder> StartLaunchRecording(Options& options,
 }
 
 // The options of the recorded run, played in `folder`.
-Options ReplayedOptions(const RecordingHeader& header, const ReplayFolder& folder, bool shown) {
-  Options options;
+LaunchOptions ReplayedOptions(const RecordingHeader& header, const ReplayFolder& folder,
+                              bool shown) {
+  LaunchOptions options;
   options.driver = header.mode == "driver";
   options.replayedLaunch = header.mode == "window";
   options.headless = !options.driver && !options.replayedLaunch;
@@ -590,10 +371,10 @@ Options ReplayedOptions(const RecordingHeader& header, const ReplayFolder& folde
   return options;
 }
 
-int RunMode(const Options& options);
+int RunMode(const LaunchOptions& options);
 
 // --replay FILE: the recorded run on a copy of its data folder, checked at every digest.
-int Replay(const Options& options) {
+int Replay(const LaunchOptions& options) {
   const std::string prefix = "--replay " + options.replay + ": ";
   std::ifstream in(options.replay, std::ios::binary);
   if (!in) return Refuse(prefix + "cannot open it");
@@ -611,7 +392,7 @@ int Replay(const Options& options) {
     }
     const ReplayFolder folder;
     RunSnapshot::Restore(recording.header.files, folder.data());
-    const Options played = ReplayedOptions(recording.header, folder, options.window);
+    const LaunchOptions played = ReplayedOptions(recording.header, folder, options.window);
     engine::Random::InitState(*played.seed);
     engine::Application::SetFolders(folder.data(), folder.data() / "cache");
     RunReplayer replayer(std::move(recording));
@@ -623,7 +404,7 @@ int Replay(const Options& options) {
   }
 }
 
-int RunMode(const Options& options) {
+int RunMode(const LaunchOptions& options) {
   if (options.replayedLaunch) return RunLaunchReplay(options);
   if (!options.balance.empty()) return RunBalance(options);
   if (options.autoplay > 0) {
@@ -641,7 +422,7 @@ int RunMode(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
+  LaunchOptions options;
   if (const auto refused = ParseCommandLine(argc, argv, options)) return *refused;
   engine::InstalledAssets::Use();
   if (!options.replay.empty()) return Replay(options);
