@@ -174,7 +174,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& option
     if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(error);
     return Refuse(error.what());
   }
-  if (!size.empty()) options.size = *ParseSize(size);
+  if (!size.empty()) {
+    options.size = *ParseSize(size);
+    options.sizeGiven = true;
+  }
   if (options.window && !options.driver && options.replay.empty()) {
     return Refuse("--window needs --driver or --replay");
   }

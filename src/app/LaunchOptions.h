@@ -15,6 +15,8 @@ struct LaunchOptions {
   std::optional<unsigned> seed;
   std::string screenshot;
   glm::ivec2 size = engine::Window::kDefaultSize;
+  // Given by --size; without it the player's window shrinks to fit a smaller display.
+  bool sizeGiven = false;
   // Level to play straight away, 0 for the normal start.
   int runLevel = 0;
   std::string policy;

@@ -173,7 +173,10 @@ int RunInteractive(engine::Window& window, engine::App& app, const LaunchOptions
 }
 
 int RunWindow(const LaunchOptions& options) {
-  const auto window = engine::Window::Open(engine::Application::productName, options.size);
+  const bool player = options.screenshot.empty();
+  const auto sizing = player && !options.sizeGiven ? engine::Window::Sizing::FitDisplay
+                                                   : engine::Window::Sizing::Exact;
+  const auto window = engine::Window::Open(engine::Application::productName, options.size, sizing);
   if (!window) return 1;
   auto renderer = engine::GlRenderer::Create();
   if (!renderer) return 1;
@@ -181,7 +184,6 @@ int RunWindow(const LaunchOptions& options) {
   engine::App app;
   app.GetModule<engine::RenderSystem>()->SetDevice(std::move(renderer));
   window->PollEvents();
-  const bool player = options.screenshot.empty();
   if (options.runLevel > 0) {
     if (auto problem = LevelProblem(options)) return Refuse(*problem);
   }

@@ -21,6 +21,7 @@ struct SdlLibrary {
   decltype(&SDL_GetWindowDisplayIndex) getWindowDisplayIndex = nullptr;
   decltype(&SDL_GetCurrentDisplayMode) getCurrentDisplayMode = nullptr;
   decltype(&SDL_GetDisplayDPI) getDisplayDpi = nullptr;
+  decltype(&SDL_GetDisplayUsableBounds) getDisplayUsableBounds = nullptr;
   decltype(&SDL_GL_SetAttribute) glSetAttribute = nullptr;
   decltype(&SDL_GL_CreateContext) glCreateContext = nullptr;
   decltype(&SDL_GL_DeleteContext) glDeleteContext = nullptr;
@@ -47,6 +48,7 @@ struct SdlLibrary {
                  library.Bind(sdl.getWindowDisplayIndex, "SDL_GetWindowDisplayIndex") &&
                  library.Bind(sdl.getCurrentDisplayMode, "SDL_GetCurrentDisplayMode") &&
                  library.Bind(sdl.getDisplayDpi, "SDL_GetDisplayDPI") &&
+                 library.Bind(sdl.getDisplayUsableBounds, "SDL_GetDisplayUsableBounds") &&
                  library.Bind(sdl.glSetAttribute, "SDL_GL_SetAttribute") &&
                  library.Bind(sdl.glCreateContext, "SDL_GL_CreateContext") &&
                  library.Bind(sdl.glDeleteContext, "SDL_GL_DeleteContext") &&
@@ -108,6 +110,10 @@ int SDL_GetCurrentDisplayMode(int displayIndex, SDL_DisplayMode* mode) {
 
 int SDL_GetDisplayDPI(int displayIndex, float* ddpi, float* hdpi, float* vdpi) {
   return Sdl().loaded ? Sdl().getDisplayDpi(displayIndex, ddpi, hdpi, vdpi) : -1;
+}
+
+int SDL_GetDisplayUsableBounds(int displayIndex, SDL_Rect* rect) {
+  return Sdl().loaded ? Sdl().getDisplayUsableBounds(displayIndex, rect) : -1;
 }
 
 int SDL_GL_SetAttribute(SDL_GLattr attribute, int value) {

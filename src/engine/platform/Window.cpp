@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -22,6 +24,9 @@ constexpr int kGlProfile = SDL_GL_CONTEXT_PROFILE_CORE;
 constexpr bool kSwapInterval = true;
 #endif
 
+// Room left around a window fitted to the display, for its title bar and frame.
+constexpr glm::ivec2 kWindowFrame{16, 64};
+
 void SetContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinorVersion);
@@ -30,14 +35,38 @@ void SetContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+// The size to open at: `size`, or fitted into the first display's usable area.
+glm::ivec2 SizeToOpen(glm::ivec2 size, Window::Sizing sizing) {
+  SDL_Rect usable;
+  if (sizing == Window::Sizing::Exact || SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+  const glm::ivec2 fitted = Window::FitInside(size, {usable.w, usable.h}, kWindowFrame);
+  if (fitted != size) {
+    Log::Info("The window is " + std::to_string(fitted.x) + "x" + std::to_string(fitted.y) +
+              " to fit the display");
+  }
+  return fitted;
+}
+
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size) {
+glm::ivec2 Window::FitInside(glm::ivec2 size, glm::ivec2 room, glm::ivec2 margin) {
+  const glm::ivec2 space = room - margin;
+  if (glm::any(glm::lessThanEqual(space, glm::ivec2(0))) ||
+      glm::all(glm::lessThanEqual(size, space))) {
+    return size;
+  }
+  const glm::vec2 ratio = glm::vec2(space) / glm::vec2(size);
+  const float scale = std::min(ratio.x, ratio.y);
+  return glm::max(glm::ivec2(glm::floor(glm::vec2(size) * scale)), glm::ivec2(1));
+}
+
+std::unique_ptr<Window> Window::Open(const std::string& title, glm::ivec2 size, Sizing sizing) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("No window: SDL video does not start: ") + SDL_GetError());
     return nullptr;
   }
   SetContextAttributes();
+  size = SizeToOpen(size, sizing);
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

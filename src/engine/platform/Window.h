@@ -21,9 +21,16 @@ class Window {
   // Dots per inch when the display does not tell (virtual displays such as Xvfb).
   static constexpr float kFallbackDpi = 320.0f;
 
+  // Whether a window larger than the display's usable area shrinks to fit it, keeping its shape.
+  enum class Sizing { Exact, FitDisplay };
+
   // Opens the window, its GL context current; null, with a log line, when there is no display
   // or no OpenGL 3.3 core context.
-  static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size = kDefaultSize);
+  static std::unique_ptr<Window> Open(const std::string& title, glm::ivec2 size = kDefaultSize,
+                                      Sizing sizing = Sizing::Exact);
+  // `size` scaled down, keeping its shape, to fit inside `room` less `margin` on each axis
+  // (the window's title bar and frame); as it is when it fits or the room is unknown.
+  static glm::ivec2 FitInside(glm::ivec2 size, glm::ivec2 room, glm::ivec2 margin);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
