@@ -33,11 +33,17 @@ const std::map<std::string, Kind>& InputEventCodes() {
   return codes;
 }
 
-std::string InputEventCode(Kind kind) {
-  for (const auto& [code, codeKind] : InputEventCodes()) {
+// The code of `kind` in `codes`, "?" when it has none.
+template <class K>
+std::string CodeOf(const std::map<std::string, K>& codes, K kind) {
+  for (const auto& [code, codeKind] : codes) {
     if (codeKind == kind) return code;
   }
   return "?";
+}
+
+std::string InputEventCode(Kind kind) {
+  return CodeOf(InputEventCodes(), kind);
 }
 
 using EventKind = Recording::Event::Kind;
@@ -51,10 +57,7 @@ const std::map<std::string, EventKind>& WindowEventCodes() {
 }
 
 std::string WindowEventCode(EventKind kind) {
-  for (const auto& [code, codeKind] : WindowEventCodes()) {
-    if (codeKind == kind) return code;
-  }
-  return "?";
+  return CodeOf(WindowEventCodes(), kind);
 }
 
 Json ParseRecordingLine(const std::string& text, std::size_t number) {

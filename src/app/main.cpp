@@ -106,6 +106,19 @@ std::optional<std::string> LevelProblem(const LaunchOptions& options) {
                      options.runLevel, last);
 }
 
+// Refuses a level past the last, then boots the game on the virtual device clock with the
+// driver's services or the player's; the exit code of a start that fails.
+std::optional<int> BootOnVirtualClock(const LaunchOptions& options, bool playerServices) {
+  if (options.runLevel > 0) {
+    if (auto problem = LevelProblem(options)) return Refuse(*problem);
+  }
+  engine::DeviceClock::StartVirtual(options.clock);
+  if (!InstallDesktopServices(options.services, playerServices) || !engine::Launcher::Boot()) {
+    return 1;
+  }
+  return std::nullopt;
+}
+
 void UseSilentMixer(const LaunchOptions& options) {
   engine::AudioDevice::UseSilentMixer();
   if (!options.recordAudio.empty()) engine::AudioDevice::RecordSilentMix(options.recordAudio);
@@ -117,11 +130,7 @@ int RunHeadless(const LaunchOptions& options) {
   if (options.runLevel > 0) log.emplace(std::cerr);
   UseSilentMixer(options);
   engine::App app;
-  if (options.runLevel > 0) {
-    if (auto problem = LevelProblem(options)) return Refuse(*problem);
-  }
-  engine::DeviceClock::StartVirtual(options.clock);
-  if (!InstallDesktopServices(options.services, false) || !engine::Launcher::Boot()) return 1;
+  if (auto failed = BootOnVirtualClock(options, false)) return *failed;
   int frames = options.frames;
   engine::Ref<LevelRun> run;
   if (options.runLevel > 0) {
@@ -240,11 +249,7 @@ int RunDriver(const LaunchOptions& options) {
   // The app goes before the window: its renderer frees GL objects while the context lives.
   engine::App app;
   UseWindow(app, window.get(), std::move(renderer));
-  if (options.runLevel > 0) {
-    if (auto problem = LevelProblem(options)) return Refuse(*problem);
-  }
-  engine::DeviceClock::StartVirtual(options.clock);
-  if (!InstallDesktopServices(options.services, false) || !engine::Launcher::Boot()) return 1;
+  if (auto failed = BootOnVirtualClock(options, false)) return *failed;
   if (options.runLevel > 0) StartLevelRun(options);
   FrameStepper frames(app, window.get());
   const auto pacer = PaceReplay(frames);
@@ -265,12 +270,8 @@ int RunLaunchReplay(const LaunchOptions& options) {
   if (!OpenWindowIfAsked(options, window, renderer)) return 1;
   engine::App app;
   UseWindow(app, window.get(), std::move(renderer));
-  if (options.runLevel > 0) {
-    if (auto problem = LevelProblem(options)) return Refuse(*problem);
-  }
   RunReplayer::active()->ApplyStartScreen();
-  engine::DeviceClock::StartVirtual(options.clock);
-  if (!InstallDesktopServices(options.services, true) || !engine::Launcher::Boot()) return 1;
+  if (auto failed = BootOnVirtualClock(options, true)) return *failed;
   if (options.runLevel > 0) StartLevelRun(options);
   FrameStepper frames(app, window.get());
   const auto pacer = PaceReplay(frames);
