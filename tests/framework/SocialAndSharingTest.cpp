@@ -10,22 +10,10 @@
 #include "TempFolder.h"
 #include "engine/platform/DesktopIntents.h"
 #include "engine/platform/IntentsDouble.h"
-#include "engine/platform/Platform.h"
 
 namespace {
 
-class SocialAndSharingTest : public EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Platform::SetIntents(intents);
-  }
-  void TearDown() override {
-    engine::Platform::SetIntents(nullptr);
-    EngineTest::TearDown();
-  }
-  std::shared_ptr<IntentsDouble> intents = std::make_shared<IntentsDouble>();
-};
+class SocialAndSharingTest : public EngineTest, protected IntentsInstalled {};
 
 TEST_F(SocialAndSharingTest, RatingViewsTheAppInTheStoreApp) {
   Brevon::SocialAndSharing::RateUs();

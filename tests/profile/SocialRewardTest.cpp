@@ -4,22 +4,10 @@
 
 #include "ProfileFixture.h"
 #include "engine/platform/IntentsDouble.h"
-#include "engine/platform/Platform.h"
 
 namespace {
 
-class SocialRewardTest : public ProfileFixture {
- protected:
-  void SetUp() override {
-    ProfileFixture::SetUp();
-    engine::Platform::SetIntents(intents);
-  }
-  void TearDown() override {
-    engine::Platform::SetIntents(nullptr);
-    ProfileFixture::TearDown();
-  }
-  std::shared_ptr<IntentsDouble> intents = std::make_shared<IntentsDouble>();
-};
+class SocialRewardTest : public ProfileFixture, protected IntentsInstalled {};
 
 TEST_F(SocialRewardTest, TheSocialPagePaysFiftyGemsOnceAcrossARestart) {
   Launch();

@@ -5,21 +5,12 @@
 #include "ScreenTest.h"
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/platform/IntentsDouble.h"
-#include "engine/platform/Platform.h"
 #include "screens/Popup_Rewards.h"
 
 namespace {
 
-class InstagramRewardTest : public ScreenTest {
+class InstagramRewardTest : public ScreenTest, protected IntentsInstalled {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    engine::Platform::SetIntents(intents);
-  }
-  void TearDown() override {
-    engine::Platform::SetIntents(nullptr);
-    ScreenTest::TearDown();
-  }
   engine::GameObject* PlaceButton() {
     auto prefab = engine::Resources::Load<engine::Prefab>("Widgets/InstagramReward");
     engine::GameObject* button =
@@ -27,7 +18,6 @@ class InstagramRewardTest : public ScreenTest {
     Step();
     return button;
   }
-  std::shared_ptr<IntentsDouble> intents = std::make_shared<IntentsDouble>();
 };
 
 TEST_F(InstagramRewardTest, TheButtonPaysOnceAndIsGoneFromThenOn) {

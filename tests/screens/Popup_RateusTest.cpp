@@ -5,26 +5,20 @@
 #include "ScreenTest.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/IntentsDouble.h"
-#include "engine/platform/Platform.h"
 #include "screens/RateusPrompt.h"
 #include "services/Rateus.h"
 
 namespace {
 
-class Popup_RateusTest : public ScreenTest {
+class Popup_RateusTest : public ScreenTest, protected IntentsInstalled {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    engine::Platform::SetIntents(intents);
     Rateus::Prompt::Install(std::make_shared<RateusPrompt>());
     Rateus::SetJoy(3);
     Rateus::CheckJoy([this] { ++continued; });
     screen = Brevon::GameManager::CurrentPopup();
     Seconds(1.5);
-  }
-  void TearDown() override {
-    engine::Platform::SetIntents(nullptr);
-    ScreenTest::TearDown();
   }
   // How far right of the panel's middle the element's middle is.
   float RightOfMiddle(const std::string& path) {
@@ -41,7 +35,6 @@ class Popup_RateusTest : public ScreenTest {
     return shown;
   }
 
-  std::shared_ptr<IntentsDouble> intents = std::make_shared<IntentsDouble>();
   int continued = 0;
 };
 

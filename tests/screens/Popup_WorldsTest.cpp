@@ -5,22 +5,10 @@
 #include "ScreenTest.h"
 #include "config/OroConfig.h"
 #include "engine/platform/IntentsDouble.h"
-#include "engine/platform/Platform.h"
 
 namespace {
 
-class Popup_WorldsTest : public ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    engine::Platform::SetIntents(intents);
-  }
-  void TearDown() override {
-    engine::Platform::SetIntents(nullptr);
-    ScreenTest::TearDown();
-  }
-  std::shared_ptr<IntentsDouble> intents = std::make_shared<IntentsDouble>();
-};
+class Popup_WorldsTest : public ScreenTest, protected IntentsInstalled {};
 
 // Once the player has seen the studio's page, the social button opens it again.
 TEST_F(Popup_WorldsTest, TheSocialButtonOpensTheStudiosPage) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform/IIntents.h"
+#include "engine/platform/Platform.h"
 
 // Records views, opened addresses and sent texts; views of an app fail unless the app is installed.
 class IntentsDouble : public engine::IIntents {
@@ -25,4 +27,15 @@ class IntentsDouble : public engine::IIntents {
     sent.push_back(title + ": " + text);
     return true;
   }
+};
+
+// A fixture's intents: an IntentsDouble installed for the fixture's life.
+class IntentsInstalled {
+ protected:
+  IntentsInstalled() { engine::Platform::SetIntents(intents); }
+  ~IntentsInstalled() { engine::Platform::SetIntents(nullptr); }
+  IntentsInstalled(const IntentsInstalled&) = delete;
+  IntentsInstalled& operator=(const IntentsInstalled&) = delete;
+
+  std::shared_ptr<IntentsDouble> intents = std::make_shared<IntentsDouble>();
 };
